@@ -5,12 +5,15 @@
 #include "app/base/board.h"
 #include "app/base/csv_file_names.h"
 #include "app/base/file_io.h"
+#include "app/calfiles/calibration_data_rule.h"
+#include "app/calfiles/calibration_kits.h"
 #include "app/calfiles/fullband_kit_files.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "app/base/sweep_in_force.h"
 #include "engine/dsp_board.h"
+#include "engine/engine_calibration.h"
 #include "engine/engine_spline.h"
 
 #include <algorithm>
@@ -75,6 +78,12 @@ bool ecal_module::read_block(int, int, int, char* block)
     return true;
 }
 
+void ecal_module::standards(const double* mhz, int n, std::complex<double>* open, std::complex<double>* shrt,
+                            std::complex<double>* load)
+{
+    kit_model(mhz, n, k_default_kit_phase, k_default_kit_phase, open, shrt, load);
+}
+
 void ecal_set_module(ecal_module* module)
 {
     g_module = module ? module : &g_builtin_module;
@@ -107,6 +116,15 @@ void ecal_select_state(int state)
 bool ecal_read_block(int standard, int part, char* block)
 {
     return g_module->read_block(g_ecal_fd, standard, part, block);
+}
+
+QByteArray ecal_kit_t_file_text(const QString& id, const QString& stamp, double start, double stop, int n)
+{
+    using calibration_core::cplx;
+    const QVector<double> axis = calibration_core::sweep_axis(start, stop, n);
+    QVector<cplx> t[3] = {QVector<cplx>(n), QVector<cplx>(n), QVector<cplx>(n)};
+    g_module->standards(axis.constData(), n, t[0].data(), t[1].data(), t[2].data());
+    return calibration_core::kit_t_file_text(id, stamp, start, stop, t[0], t[1], t[2]);
 }
 
 ecal_block_header ecal_parse_header(const char* block)
@@ -152,6 +170,12 @@ bool ecal_read_characterization()
             return false;
 
     const int n = header.count;
+    // A module's standards need not be ideal (an open of 0.98), but none reflects more
+    // than it receives: a sample beyond that was garbled, as a kit file holding it is.
+    for (int standard = 0; standard < 3; ++standard)
+        for (int k = 0; k < n; ++k)
+            if (!kit_standard_possible(parts[standard * 2][k], parts[standard * 2 + 1][k]))
+                return false;
     QVector<calibration_core::cplx> t[3];
     for (int standard = 0; standard < 3; ++standard) {
         std::vector<double> resampled[2];

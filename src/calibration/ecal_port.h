@@ -5,9 +5,12 @@
 // and load over frequency). The module answers through an ecal_module; the built-in
 // one answers as this desktop build does (the port never opens, the identity is twelve
 // dashes unless the simulated board names one, hw_sim_ecal_module_id; blocks read as
-// zeros). A test or a board driver installs its own.
+// zeros; its standards are one fixed characterization, ecal_module::standards). A test
+// or a board driver installs its own.
 #include <QByteArray>
 #include <QString>
+
+#include <complex>
 
 constexpr int k_ecal_block_bytes = 4096;
 constexpr int k_ecal_block_samples = 1008;
@@ -27,6 +30,14 @@ public:
     virtual void select_state(int fd, int state);
     // One block of standard 0..2, part 0 real or 1 imaginary; false when not read.
     virtual bool read_block(int fd, int standard, int part, char* block);
+    // The module's own characterization: the reflection of its open, short and load at
+    // n frequencies (MHz). It is the electronic kit's model, the same for every Ecal
+    // with this module, whatever manual kit was chosen before: the standards inside a
+    // module do not change with the user's kit. The simulated module's blocks hold no
+    // characterization, so it has one fixed one: the Default kit's model (open and short
+    // lagging 12 degrees per GHz, reflecting fully; an ideal load).
+    virtual void standards(const double* mhz, int n, std::complex<double>* open, std::complex<double>* shrt,
+                           std::complex<double>* load);
 };
 // Installs `module` (not owned); null restores the built-in desktop answers.
 void ecal_set_module(ecal_module* module);
@@ -40,6 +51,10 @@ QString ecal_read_id();
 // Switches the module to its open (0), short (1) or load (2) standard.
 void ecal_select_state(int state);
 bool ecal_read_block(int standard, int part, char* block);
+// The kit file "/ecal_dataT.csv" of the module installed, as every full-band kit write
+// makes it: the header (identity `id`, the pair's `stamp`, n points from start to stop,
+// MHz) and the module's standards (ecal_module::standards) at those n points.
+QByteArray ecal_kit_t_file_text(const QString& id, const QString& stamp, double start, double stop, int n);
 
 // Header of a characterization block: sample count (16 bits at offset 5), start and
 // stop in MHz (32-bit floats at 9 and 13), little-endian.
@@ -60,5 +75,6 @@ bool ecal_header_usable(const ecal_block_header& h);
 // resamples every part onto 551 points over the module's range and writes the kit file
 // "/ecal_dataT.csv" whole; then sets the sweep to that range at 551 points (in memory).
 // False, with nothing written or changed, when a block is not read, its header is not
-// usable, a sample of the grid is not a finite number or the file cannot be written.
+// usable, a sample of the grid is not a finite number, a standard reflects more than a
+// standard can (kit_standard_possible) or the file cannot be written.
 bool ecal_read_characterization();

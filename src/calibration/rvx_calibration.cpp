@@ -12,6 +12,7 @@
 #include "app/calfiles/calibration_kits.h"
 #include "app/base/file_io.h"
 #include "app/calfiles/fullband_calibration.h"
+#include "app/calfiles/fullband_kit_files.h"
 #include "app/calfiles/last_calibration_file.h"
 #include "app/settings/settings_store.h"
 #include "app/state/state_globals.h"
@@ -134,12 +135,26 @@ QString electronic_kit_line()
                          : rvx_calibration::tr("The kit becomes RaroDur in place of %1").arg(measure_setup::kit_name(kit));
 }
 
-bool replacing_calibration_agreed(QObject* owner)
+QString ecal_kit_reach_line()
+{
+    double lo = 0.0, hi = 0.0;
+    const double start = g_signal_setting.start_freq;
+    const double stop = g_signal_setting.stop_freq;
+    if (!stored_kit_reach(&lo, &hi) || (start == lo && stop == hi))
+        return QString();
+    const auto mhz = [](double v) { return QString::number(v, 'g', 6); };
+    return rvx_calibration::tr("The kit files are replaced too: the kit then reaches %1 ... %2 MHz in place of "
+                               "%3 ... %4 MHz")
+        .arg(mhz(start), mhz(stop), mhz(lo), mhz(hi));
+}
+
+bool replacing_calibration_agreed(QObject* owner, const QString& also)
 {
     // The electronic kit's calibration comes with its kit: OK changes both, and says so.
     const QString kit_line = electronic_kit_line();
-    const auto with_kit = [&kit_line](const QString& line) {
-        return kit_line.isEmpty() ? line : kit_line + QStringLiteral(". ") + line;
+    const auto with_kit = [&kit_line, &also](const QString& line) {
+        const QString told = kit_line.isEmpty() ? line : kit_line + QStringLiteral(". ") + line;
+        return also.isEmpty() ? told : told + QStringLiteral(". ") + also;
     };
     if (g_cal_on)
         return run_message_box(owner, 1, box_kind::drop_question,
@@ -554,13 +569,11 @@ void rvx_calibration::run_full_band_sequence()
     // Both files at once, and only from a complete set of standards.
     using namespace calibration_core;
     calculate_x1x2x3();
-    const QVector<double> axis = sweep_axis(k_full_band_start, k_full_band_stop, n);
-    QVector<cplx> t[3] = {QVector<cplx>(n), QVector<cplx>(n), QVector<cplx>(n)};
-    kit_model(axis.constData(), n, g_devtest_setting.cal_open_phase, g_devtest_setting.cal_short_phase,
-              t[0].data(), t[1].data(), t[2].data());
     const QString stamp = new_kit_pair_stamp();
+    // The electronic kit's model is the module's characterization: the manual kit's
+    // phases left in the settings are no part of it.
     const write_result written = write_kit_files(
-        g_data_dir, kit_t_file_text(k_ecal_no_id, stamp, k_full_band_start, k_full_band_stop, t[0], t[1], t[2]),
+        g_data_dir, ecal_kit_t_file_text(k_ecal_no_id, stamp, k_full_band_start, k_full_band_stop, n),
         kit_x_file_text(k_ecal_no_id, stamp, k_full_band_start, k_full_band_stop, g_cal_raw, term_values(g_x_terms[0], n),
                         term_values(g_x_terms[1], n), term_values(g_x_terms[2], n)));
     const write_failure not_written = written.cause;
@@ -659,7 +672,9 @@ void rvx_calibration::on_btnCalibrationEcal_clicked()
     }
     // The sequence replaces the calibration in force and the stored one: only on the
     // user's word, and silence is no yes.
-    if (!replacing_calibration_agreed(this))
+    // The module's kit files, written for the sweep in force, replace the stored ones and
+    // their reach: a kit that reached further reaches only this sweep afterwards.
+    if (!replacing_calibration_agreed(this, ecal_kit_reach_line()))
         return;
     status_timer->stop();
     g_ecal_port_name = QString::fromLatin1(

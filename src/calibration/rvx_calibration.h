@@ -30,8 +30,14 @@ QString calibration_component_text(int slot);
 // Calibration Parameter. It names the kit it puts in place of the one in force
 // (electronic_kit_line). True when none is in force, or on OK; the question opens on
 // Cancel, the key that keeps it, and silence keeps it too. The keypad is handed from
-// `owner` (null: none) to the box.
-bool replacing_calibration_agreed(QObject* owner);
+// `owner` (null: none) to the box. `also`, when not empty, ends its second line (what
+// else OK replaces).
+bool replacing_calibration_agreed(QObject* owner, const QString& also = QString());
+// What an Ecal over the sweep in force does to the stored kit files' reach: "The kit
+// files are replaced too: the kit then reaches <sweep> MHz in place of <reach> MHz" when
+// kit files of another reach (a wider one: a sweep narrowed since) are stored; empty
+// when none are, or theirs is the sweep's.
+QString ecal_kit_reach_line();
 // "The kit becomes RaroDur in place of Default" when the kit in force is another one;
 // empty under the electronic kit.
 QString electronic_kit_line();

@@ -30,12 +30,9 @@ write_result write_ecal_files_for_sweep()
     const int n = current_points();
     const double start = g_signal_setting.start_freq;
     const double stop = g_signal_setting.stop_freq;
-    const QVector<double> axis = sweep_axis(start, stop, n);
-    QVector<cplx> t[3] = {QVector<cplx>(n), QVector<cplx>(n), QVector<cplx>(n)};
-    kit_model(axis.constData(), n, g_devtest_setting.cal_open_phase, g_devtest_setting.cal_short_phase,
-              t[0].data(), t[1].data(), t[2].data());
     const QString stamp = new_kit_pair_stamp();
-    const QByteArray t_text = kit_t_file_text(g_ecal_id, stamp, start, stop, t[0], t[1], t[2]);
+    // The kit model is the module's own, never the manual kit's phases in force.
+    const QByteArray t_text = ecal_kit_t_file_text(g_ecal_id, stamp, start, stop, n);
     const QByteArray x_text =
         kit_x_file_text(g_ecal_id, stamp, start, stop, g_cal_raw, term_values(g_x_terms[0], n),
                         term_values(g_x_terms[1], n), term_values(g_x_terms[2], n));

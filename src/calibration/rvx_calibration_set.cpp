@@ -153,9 +153,12 @@ void rvx_calibration_set::on_chkSelECalKit_clicked()
         double reach_start = 0.0, reach_stop = 0.0;
         if (!stored_kit_reach(&reach_start, &reach_stop)) {
             ui_update();
+            // Why, as the files' reader found it: a standard no module has, named by its
+            // value and point, or files missing or damaged.
+            const QString why = kit_files_refusal_text();
             show_box(2, box_kind::not_done, tr("RaroDur calibration failed"),
-                     g_cal_on ? tr("Its files are missing or damaged. The kit and the calibration in force are kept")
-                              : tr("Its files are missing or damaged. The kit in force is kept"));
+                     g_cal_on ? tr("%1. The kit and the calibration in force are kept").arg(why)
+                              : tr("%1. The kit in force is kept").arg(why));
             return;
         }
         if (!replacing_calibration_agreed(this)) {

@@ -73,7 +73,7 @@ constexpr int k_spectrum_category = 12;
 
 // "Kept: a.csv, b.csv (The file is write-protected)": one part per cause, in the order
 // first met, naming its files; `bare` for files kept for no known cause.
-QStringList kept_by_cause(const QVector<kept_file>& kept, const char* bare, const char* with_cause)
+QVector<named_list> kept_by_cause(const QVector<kept_file>& kept, const char* bare, const char* with_cause)
 {
     QStringList causes;
     QVector<QStringList> names;
@@ -86,11 +86,22 @@ QStringList kept_by_cause(const QVector<kept_file>& kept, const char* bare, cons
         }
         names[at] << k.name;
     }
-    QStringList parts;
+    QVector<named_list> parts;
     for (int i = 0; i < causes.size(); ++i)
-        parts << (causes[i].isEmpty() ? fm_tr(bare).arg(names_text(names[i]))
-                                      : fm_tr(with_cause).arg(names_text(names[i]), causes[i]));
+        parts << (causes[i].isEmpty() ? listed(fm_tr(bare), names[i]) : listed(fm_tr(with_cause), names[i], causes[i]));
     return parts;
+}
+
+// What stands at a copy's destination under the file's name, in the words the user is
+// told: the true obstacle, not a file where there is a folder.
+QString obstacle_text(const QString& destination)
+{
+    const QFileInfo there(destination);
+    if (there.isSymLink())
+        return fm_tr("A link of that name is on the disk");
+    if (there.isDir())
+        return fm_tr("A folder of that name is on the disk");
+    return fm_tr("A file of that name is already on the disk");
 }
 
 copy_result copy_entries(const QVector<file_entry>& entries, bool to_internal)
@@ -112,6 +123,7 @@ copy_result copy_entries(const QVector<file_entry>& entries, bool to_internal)
         const QString folder = to_internal ? category_folder(e.category) : QString::fromLatin1(k_external_disk_folder);
         if (folder.isEmpty()) {
             ++out.unknown;
+            out.left_out.append({e.file_name, fm_tr("No data folder takes its type")});
             continue;
         }
         if (!QFileInfo::exists(e.file_path)) {
@@ -134,6 +146,7 @@ copy_result copy_entries(const QVector<file_entry>& entries, bool to_internal)
         if (to_internal && !is_data_file_name(e.file_name)) {
             if (out.name_problem.isEmpty())
                 out.name_problem = data_file_name_problem(e.file_name);
+            out.left_out.append({e.file_name, data_file_name_problem(e.file_name)});
             continue;
         }
         const QString destination = folder + e.file_name;
@@ -141,6 +154,7 @@ copy_result copy_entries(const QVector<file_entry>& entries, bool to_internal)
         // at nothing included); a new one is whole or absent.
         if (QFileInfo::exists(destination) || QFileInfo(destination).isSymLink()) {
             ++out.already_there;
+            out.in_the_way.append({e.file_name, obstacle_text(destination)});
             continue;
         }
         QString error;
@@ -309,45 +323,46 @@ file_op_report report_copy(const copy_result& done)
 {
     if (done.no_disk)
         return {1, ext_storage_not_found_text(), QString()};
-    QStringList not_copied;
+    file_op_report out;
+    out.separator = separator_of(fm_tr("%1; %2"));
+    QVector<named_list>& parts = out.lists;
     // The cause the system gave for each file, never a guess: freeing room helps no
     // write-protected disk.
-    not_copied << kept_by_cause(done.not_written, QT_TRANSLATE_NOOP("rvx_dlg_file_manager", "Not copied: %1"),
-                                QT_TRANSLATE_NOOP("rvx_dlg_file_manager", "Not copied: %1 (%2)"));
+    parts << kept_by_cause(done.not_written, QT_TRANSLATE_NOOP("rvx_dlg_file_manager", "Not copied: %1"),
+                           QT_TRANSLATE_NOOP("rvx_dlg_file_manager", "Not copied: %1 (%2)"));
     if (done.vanished == 1)
-        not_copied << fm_tr("1 file is no longer there");
+        parts << unlisted(fm_tr("1 file is no longer there"));
     else if (done.vanished > 1)
-        not_copied << fm_tr("%1 files are no longer there").arg(done.vanished);
-    // Two texts, not a count in one: "1 files" reads wrong, and so would its translations.
-    if (done.already_there == 1)
-        not_copied << fm_tr("1 file was not copied: a file of that name is already on the disk");
-    else if (done.already_there > 1)
-        not_copied << fm_tr("%1 files were not copied: files of those names are already on the disk")
-                          .arg(done.already_there);
-    // Files of unknown type stay where they are: there is no data folder for them.
-    if (done.unknown > 0)
-        not_copied << fm_tr("Files of unknown type were not copied");
-    if (!done.name_problem.isEmpty())
-        not_copied << done.name_problem;
-    // Some files could not be copied, others were: which went is part of what the disk
-    // now holds.
-    if (done.failed + done.vanished > 0 && !done.copied_names.isEmpty())
-        not_copied << fm_tr("Copied: %1").arg(names_text(done.copied_names));
-    file_op_report out;
-    for (const QString& note : not_copied)
-        out.line2 = out.line2.isEmpty() ? note : fm_tr("%1; %2").arg(out.line2, note);
+        parts << unlisted(fm_tr("%1 files are no longer there").arg(done.vanished));
+    // What stands in each file's way at the destination, with the files it kept out.
+    parts << kept_by_cause(done.in_the_way, QT_TRANSLATE_NOOP("rvx_dlg_file_manager", "Not copied: %1"),
+                           QT_TRANSLATE_NOOP("rvx_dlg_file_manager", "Not copied: %1 (%2)"));
+    // Files of unknown type, and names the data folders refuse, stay where they are:
+    // each named with why.
+    parts << kept_by_cause(done.left_out, QT_TRANSLATE_NOOP("rvx_dlg_file_manager", "Not copied: %1"),
+                           QT_TRANSLATE_NOOP("rvx_dlg_file_manager", "Not copied: %1 (%2)"));
+    // Some files were not copied, others were: which went is part of what the disk now
+    // holds.
+    if (!parts.isEmpty() && !done.copied_names.isEmpty())
+        parts << listed(fm_tr("Copied: %1"), done.copied_names);
+    out.line2 = whole_lists(parts, out.separator);
     const int not_done = done.failed + done.vanished;
     if (not_done > 0) {
         out.level = 2;
         out.line1 = not_done == 1 ? fm_tr("A file could not be copied")
                                   : fm_tr("%1 files could not be copied").arg(not_done);
     } else {
-        // The title is the outcome: a copy that left files out is no finished copy, and
-        // one that wrote nothing says so, whatever the reasons below.
+        // The first line is the outcome: a copy that left files out is no finished copy,
+        // and one that wrote nothing says so, whatever the reasons below.
         out.line1 = done.chosen == 0                                      ? fm_tr("No File Selected")
                     : done.copied == 0                                    ? fm_tr("No file was copied")
                     : done.copied < done.chosen ? fm_tr("%1 of %2 files were copied").arg(done.copied).arg(done.chosen)
                                                                           : fm_tr("File Operation Finished");
+        // And so is the title: a copy that left files out is no tip.
+        if (done.chosen > 0 && done.copied == 0)
+            out.title = fm_tr("Nothing copied");
+        else if (done.copied < done.chosen)
+            out.title = fm_tr("Partly copied");
     }
     // Only a copy of every file chosen is done; files left out are said as a report.
     out.not_done = out.level > 0 || !out.line2.isEmpty() || done.copied == 0;
@@ -385,15 +400,6 @@ QString refusal_cause(const QString& path, const write_result& failed)
     return failed.error != 0 ? QString::fromLocal8Bit(std::strerror(failed.error)) : QString();
 }
 
-QString names_text(const QStringList& names)
-{
-    constexpr int k_named = 3;
-    if (names.size() <= k_named)
-        return names.join(QStringLiteral(", "));
-    return fm_tr("%1 and %2 more").arg(names.mid(0, k_named).join(QStringLiteral(", ")),
-                                        QString::number(names.size() - k_named));
-}
-
 remove_result remove_files(const QVector<file_entry>& entries, bool on_external_disk)
 {
     remove_result out;
@@ -423,14 +429,14 @@ file_op_report report_delete(const remove_result& done)
     if (done.kept <= 0)
         return {};
     // Each cause the system gave, with the files it kept; then what went.
-    QStringList parts = kept_by_cause(done.kept_files, QT_TRANSLATE_NOOP("rvx_dlg_file_manager", "Kept: %1"),
-                                      QT_TRANSLATE_NOOP("rvx_dlg_file_manager", "Kept: %1 (%2)"));
-    parts << (done.removed_names.isEmpty() ? fm_tr("No file was deleted")
-                                           : fm_tr("Deleted: %1").arg(names_text(done.removed_names)));
-    QString line2;
-    for (const QString& part : parts)
-        line2 = line2.isEmpty() ? part : fm_tr("%1; %2").arg(line2, part);
-    return {2,
-            done.kept == 1 ? fm_tr("A file could not be deleted") : fm_tr("%1 files could not be deleted").arg(done.kept),
-            line2};
+    file_op_report out;
+    out.level = 2;
+    out.separator = separator_of(fm_tr("%1; %2"));
+    out.lists = kept_by_cause(done.kept_files, QT_TRANSLATE_NOOP("rvx_dlg_file_manager", "Kept: %1"),
+                              QT_TRANSLATE_NOOP("rvx_dlg_file_manager", "Kept: %1 (%2)"));
+    out.lists << (done.removed_names.isEmpty() ? unlisted(fm_tr("No file was deleted"))
+                                               : listed(fm_tr("Deleted: %1"), done.removed_names));
+    out.line1 = done.kept == 1 ? fm_tr("A file could not be deleted") : fm_tr("%1 files could not be deleted").arg(done.kept);
+    out.line2 = whole_lists(out.lists, out.separator);
+    return out;
 }

@@ -3,6 +3,7 @@
 // run, without a window. Folders are relative to the working directory (the
 // instrument's disk): the data folders inside, "mnt/usb/" the external disk.
 #include "app/base/file_io.h"
+#include "widgets/box_lists.h"
 
 #include <QFontMetrics>
 #include <QString>
@@ -88,12 +89,14 @@ struct copy_result {
     int chosen = 0;        // the entries handed to the copy
     int copied = 0;        // written whole at the destination
     int already_there = 0; // a file of that name was there already: left as it was
+    QVector<kept_file> in_the_way; // those, each with what stands under its name there
     int unknown = 0;       // of unknown type, left where they are
     int failed = 0;        // could not be written: nothing of them is left there
     QVector<kept_file> not_written; // those, each with the cause the system gave
     QStringList copied_names;       // written whole, as listed
     int vanished = 0;      // gone since the listing (another program, a pulled stick): not copied
     QString name_problem;  // why the first file refused by the data-folder name rule stayed out
+    QVector<kept_file> left_out; // of unknown type or refused by that rule, each with why
     bool no_disk = false;  // no external disk was found: nothing was copied either way
 };
 
@@ -119,7 +122,13 @@ struct file_op_report {
     int level = 0;
     QString line1, line2;
     bool not_done = true;
+    // The title when it is not the level's: the outcome of a copy that left files out.
+    QString title = QString();
+    // line2 as its lists, which a box shortens by whole names (line2 holds them whole).
+    QVector<named_list> lists = {};
+    QString separator = QString();
 };
+// (files/report_box.h shows one.)
 // A copy that went through, even in part, is "File Operation Finished"; the second line
 // says which files were not copied and why (each cause the system gave with its files),
 // and, when some were not, which were. One that copied nothing of the files chosen
@@ -143,5 +152,3 @@ remove_result remove_files(const QVector<file_entry>& entries, bool on_external_
 // each cause with the files it kept, and which files went ("Deleted: ..."), or that
 // none did; one without the disk says it was not found.
 file_op_report report_delete(const remove_result& done);
-// "a.csv, b.csv", the first few names of a long list and how many more.
-QString names_text(const QStringList& names);

@@ -6,6 +6,7 @@
 #include "app/state/state_tables.h"
 #include "app/settings/store_failures.h"
 #include "app/styling.h"
+#include "files/report_box.h"
 #include "files/rvx_dlg_file_filter.h"
 #include "shell/services/shell_services.h"
 #include "ui_rvx_dlg_file_manager.h"
@@ -282,9 +283,7 @@ void rvx_dlg_file_manager::delete_checked(QTableWidget* table, const QVector<fil
     // A deletion is silent when it went through; a file that stayed is not passed over.
     const file_op_report told = report_delete(done);
     // Files that went are said until Ok, as are those that stayed.
-    if (!told.line1.isEmpty())
-        run_message_box(this, told.level, done.removed > 0 ? box_kind::changed : kind_of_level(told.level), told.line1,
-                        told.line2);
+    run_report_box(this, told, done.removed > 0 ? box_kind::changed : kind_of_level(told.level));
 }
 
 void rvx_dlg_file_manager::btnDeleteAllInternal_clicked()
@@ -305,7 +304,8 @@ void rvx_dlg_file_manager::on_btnDeleteAll_clicked()
         btnDeleteAllInternal_clicked();
 }
 
-bool rvx_dlg_file_manager::copy_checked(QTableWidget* from, const QVector<file_entry>& entries, bool to_internal)
+bool rvx_dlg_file_manager::copy_checked(QTableWidget* from, const QVector<file_entry>& entries, bool to_internal,
+                                        QStringList* copied)
 {
     // The external list is the stick's: a pulled one is said missing before its grey
     // rows could pass for nothing ticked; one put back is listed again.
@@ -327,13 +327,12 @@ bool rvx_dlg_file_manager::copy_checked(QTableWidget* from, const QVector<file_e
         else
             update_external_filist();
     }
+    *copied = done.copied_names;
     const file_op_report told = report_copy(done);
     // Files that were copied are said until Ok.
-    run_message_box(this, told.level,
-                    done.copied > 0 ? box_kind::changed : told.not_done ? box_kind::not_done : box_kind::done,
-                    told.line1, told.line2);
-    // Failed: no stick, a file that could not be written or was gone, nothing copied.
-    return !done.no_disk && told.level == 0 && done.copied + done.already_there > 0;
+    run_report_box(this, told, done.copied > 0 ? box_kind::changed : told.not_done ? box_kind::not_done : box_kind::done);
+    // Whole: every file chosen was copied.
+    return !done.no_disk && done.chosen > 0 && done.copied == done.chosen;
 }
 
 void rvx_dlg_file_manager::refill_keeping_choice(const std::function<void()>& refill)
@@ -354,16 +353,25 @@ void rvx_dlg_file_manager::refill_keeping_choice(const std::function<void()>& re
 void rvx_dlg_file_manager::on_btnCopyTo_clicked()
 {
     bool whole = true;
-    if (ui->tabDisk->currentIndex() == 0)
-        whole = copy_checked(ui->strGridExternalDisk, external_files, true);
+    QStringList copied;
+    const bool from_stick = ui->tabDisk->currentIndex() == 0;
+    if (from_stick)
+        whole = copy_checked(ui->strGridExternalDisk, external_files, true, &copied);
     else if (ui->tabDisk->currentIndex() == 1)
-        whole = copy_checked(ui->strGridInternalDisk, internal_files, false);
+        whole = copy_checked(ui->strGridInternalDisk, internal_files, false, &copied);
     // A copy that did not go through (the stick pulled, a file left out) keeps the
-    // ticks: the stick put back, the same files are copied again.
-    if (whole)
+    // ticks of what was not copied: the stick put back, or what stood in the way
+    // moved, the same files are copied again, and none twice.
+    if (whole) {
         ui_update();
-    else
-        refill_keeping_choice([this] { ui_update(); });
+        return;
+    }
+    refill_keeping_choice([this] { ui_update(); });
+    QTableWidget* from = from_stick ? ui->strGridExternalDisk : ui->strGridInternalDisk;
+    const QVector<file_entry>& entries = from_stick ? external_files : internal_files;
+    for (int row = 0; row < from->rowCount() && row < entries.size(); ++row)
+        if (QTableWidgetItem* item = from->item(row, 0); item && copied.contains(entries.at(row).file_name))
+            item->setCheckState(Qt::Unchecked);
 }
 
 void rvx_dlg_file_manager::on_btnFilter_clicked()

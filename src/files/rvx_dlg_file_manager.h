@@ -66,8 +66,8 @@ private:
     void select_all(QTableWidget* table, bool* flag);
     void show_select_all_text();
     void delete_checked(QTableWidget* table, const QVector<file_entry>& entries, bool internal);
-    // True when the copy went through (files of unknown type or already there aside).
-    bool copy_checked(QTableWidget* from, const QVector<file_entry>& entries, bool to_internal);
+    // True when every file chosen was copied; `copied` names those that were.
+    bool copy_checked(QTableWidget* from, const QVector<file_entry>& entries, bool to_internal, QStringList* copied);
     // Lists the disks again by `refill`, the ticks and select-all toggles kept (an
     // action that did not go through leaves the user's choice for the next try).
     void refill_keeping_choice(const std::function<void()>& refill);

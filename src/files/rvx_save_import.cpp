@@ -1,5 +1,7 @@
 #include "files/rvx_save_import.h"
 
+#include "files/report_box.h"
+
 #include "files/cal_data_file.h"
 #include "files/data_file_name.h"
 #include "files/file_manager_core.h"
@@ -437,7 +439,7 @@ bool rvx_save_import::import_file(const QString& path)
         const QStringList not_saved = not_saved_lines(before);
         if (not_saved.isEmpty())
             show_box(0, box_kind::changed, QObject::tr("File Operation Finished"),
-                     kit_left_line(kit_before, calibration_kit_in_force()));
+                     imported_line(code, QFileInfo(path).fileName(), kit_left_line(kit_before, calibration_kit_in_force())));
         else
             show_box(2, box_kind::state_lost, not_saved.value(0), not_saved.value(1));
         return true;
@@ -538,7 +540,7 @@ bool rvx_save_import::delete_checked()
         return true;
     }
     const file_op_report told = report_delete(done);
-    show_box(told.level, done.removed > 0 ? box_kind::changed : kind_of_level(told.level), told.line1, told.line2);
+    run_report_box(this, told, done.removed > 0 ? box_kind::changed : kind_of_level(told.level));
     return false;
 }
 
@@ -632,7 +634,7 @@ void rvx_save_import::on_btnSaveImportOK_clicked()
                 show_box(2, box_kind::state_lost, QObject::tr("The file could not be written"),
                          refusal_cause(path, written));
             else if (finished_due)
-                show_box(0, box_kind::changed, QObject::tr("File Operation Finished"));
+                show_box(0, box_kind::changed, QObject::tr("File Operation Finished"), saved_line(name, storage));
         }
     } else {
         g_overwrite_confirmed = 0;

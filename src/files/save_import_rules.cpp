@@ -268,6 +268,32 @@ QString no_rows_text(int code)
     }
 }
 
+QString saved_line(const QString& name, int storage)
+{
+    return QObject::tr("Saved as %1 (%2)").arg(name, storage == 1 ? QObject::tr("External Storage")
+                                                                   : QObject::tr("Local Storage"));
+}
+
+QString imported_line(int code, const QString& name, const QString& kit_line)
+{
+    QString line;
+    switch (category_of(code)) {
+    case calibration:
+        line = QObject::tr("%1 was imported: it replaced the calibration in force and its sweep").arg(name);
+        break;
+    case measurement:
+        line = QObject::tr("%1 was imported: it replaced the sweep, the distances and the trace in force").arg(name);
+        break;
+    case power_meter:
+        line = QObject::tr("%1 was imported: it replaced the recorded trend and the meter's settings").arg(name);
+        break;
+    default:
+        line = QObject::tr("%1 was imported: it replaced the spectrum settings and trace").arg(name);
+        break;
+    }
+    return kit_line.isEmpty() ? line : QObject::tr("%1. %2", "what an import replaced, then the kit").arg(line, kit_line);
+}
+
 QString time_stamp(const QDateTime& when)
 {
     return QLocale::c().toString(when, QObject::tr("MMddyyyyhhmmss"));

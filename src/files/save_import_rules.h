@@ -36,6 +36,12 @@ QStringList nothing_to_save_lines(int code);
 // The message of an import of the code's category refused for a whole header without
 // one row (data_file::no_rows): the file holds no reading, trace or calibration.
 QString no_rows_text(int code);
+// The second line of "File Operation Finished" after a save: the file saved and the
+// storage it is on (0 local, 1 external).
+QString saved_line(const QString& name, int storage);
+// After an import of operation `code`: the file imported and what it replaced, then
+// `kit_line` (kit_left_line) when the kit changed.
+QString imported_line(int code, const QString& name, const QString& kit_line);
 
 // The two lines of the question an import of the code's category asks before it drops
 // the calibration in force, naming the file's sweep ("700 - 1000 MHz, 551 points"): a

@@ -485,6 +485,13 @@ void rvx_main::keyPressEvent(QKeyEvent* key)
         if (ui->stackedWidget->currentIndex() == 2)
             press_equals_key(ui->page_2, ui->btnOk);
         break;
+    case Qt::Key_Escape:
+    case Qt::Key_Home:
+        // Its Ok is its one key: Home takes it too. Elsewhere Escape never closes the
+        // main dialog.
+        if (ui->stackedWidget->currentIndex() == 2)
+            ui->btnOk->click();
+        break;
     default:
         break; // not passed on: Escape never closes the main dialog
     }

@@ -51,6 +51,12 @@ protected:
 struct read_key {
     int index = 0;
     qint64 read_ms = 0;
+    // The same key as the one read just before it, within a box's first moment of it: its
+    // bounce, or the second press of a double press.
+    bool again = false;
+    // Held for a box that did not take keys yet as the key came: for it, for no other.
+    bool held = false;
+    QPointer<QObject> held_for;
 };
 
 // The one receiver of the keypad worker's signal, on the GUI thread. The dialogs that
@@ -148,6 +154,14 @@ bool window_closed(const QObject* receiver)
     return !window->isVisible() && window->testAttribute(Qt::WA_WState_ExplicitShowHide);
 }
 
+// Whether the holder takes keys now: a box does not in its first moment (its property
+// "takes_keys"); a dialog without the property always does.
+bool holder_takes_keys(const QObject* holder)
+{
+    const QVariant takes = holder->property("takes_keys");
+    return !takes.isValid() || takes.toBool();
+}
+
 // Hands the waiting keys, oldest first, to whichever dialog holds the keypad as each
 // one is handed over (a key may open or close a dialog). A key that opens a dialog
 // runs its event loop from here; the keys delivered meanwhile are taken from the same
@@ -160,6 +174,32 @@ void hand_out_waiting_keys()
         // A holder not shown yet takes its keys once it shows (first_show_watch).
         if (!holder || window_not_yet_shown(holder))
             return;
+        read_key& next = h.waiting.first();
+        // A key held for a box that has gone (answered by a touch) was meant for it, never
+        // for the dialog beneath.
+        if (next.held && next.held_for != holder) {
+            qCInfo(lc_keypad, "panel key %d dropped: the box it came for has closed", next.index);
+            h.waiting.removeFirst();
+            continue;
+        }
+        // A box's first moment on the screen (a question, a report of something not done):
+        // the bounce of the key that opened it, or the second press of a double press, is
+        // no answer and goes; any other key was pressed at the box, and waits until the box
+        // takes keys (keypad_keys_open), so that an answer typed as it shows (right after
+        // the question before it) is not lost to it and left to its count.
+        if (!holder_takes_keys(holder)) {
+            if (next.again) {
+                qCInfo(lc_keypad, "panel key %d dropped: a repeat in the first moment of a box", next.index);
+                h.waiting.removeFirst();
+                continue;
+            }
+            for (read_key& waiting : h.waiting)
+                if (!waiting.held) {
+                    waiting.held = true;
+                    waiting.held_for = holder;
+                }
+            return;
+        }
         const read_key key = h.waiting.takeFirst();
         // A key that waited while a box went by itself was pressed for that box.
         if (read_while_quiet(key.read_ms)) {
@@ -172,6 +212,12 @@ void hand_out_waiting_keys()
 
 void key_arrived(int index, qint64 read_ms)
 {
+    // Whether it repeats the key read before it (a bounce, a double press), judged in the
+    // order the keys were read, whatever became of that one.
+    static read_key before{-1, 0};
+    const bool again = before.index == index && read_ms - before.read_ms < k_box_deaf_ms;
+    before.index = index;
+    before.read_ms = read_ms;
     // Read as a box went by itself: meant for the box, for no dialog behind it.
     if (read_while_quiet(read_ms)) {
         qCInfo(lc_keypad, "panel key %d dropped: a box closed by itself", index);
@@ -193,7 +239,7 @@ void key_arrived(int index, qint64 read_ms)
         qCWarning(lc_keypad, "panel key %d dropped: %d keys waiting", h.waiting.first().index, int(h.waiting.size()));
         h.waiting.removeFirst();
     }
-    h.waiting.append({index, read_ms});
+    h.waiting.append({index, read_ms, again, false, {}});
     hand_out_waiting_keys();
 }
 
@@ -703,6 +749,13 @@ void drop_keys_for(int ms)
         q.told_pending = true;
         tell_when_keys_open();
     }
+}
+
+void keypad_keys_open(QObject* receiver)
+{
+    keypad_hand& h = hand();
+    if (h.context && receiver == current_holder() && !h.waiting.isEmpty())
+        QMetaObject::invokeMethod(h.context, &hand_out_waiting_keys, Qt::QueuedConnection);
 }
 
 bool panel_keys_dropped_now()

@@ -109,6 +109,13 @@ void install_frame_watch();
 void drop_keys_for(int ms);
 // Whether a panel key read now would be dropped (drop_keys_for).
 bool panel_keys_dropped_now();
+// The receiver, a box that took no keys in its first moment on the screen (its property
+// "takes_keys" false), takes them now: the panel keys pressed at it meanwhile follow, in
+// order. In that moment a key the same as the one read just before it (within
+// k_box_deaf_ms: the bounce of the key that opened the box, the second press of a double
+// press) is dropped; any other waits for the box, and is dropped if the box closes first
+// (a touch answered it): it was meant for the box, never for the dialog beneath.
+void keypad_keys_open(QObject* receiver);
 // The hot keys of a settings dialog: Escape and Home click `back`, "=" presses the key
 // with the focus frame or else `ok` (press_equals_key), F1 opens the backlight pop-up
 // with the keypad handed over from `owner`. A null button leaves its key unused. True

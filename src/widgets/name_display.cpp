@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTableWidget>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
@@ -420,11 +421,16 @@ QString breakable_words(const QString& text, const QFontMetrics& fm, int line_px
     for (QString& word : words) {
         if (fm.horizontalAdvance(word) <= line_px)
             continue;
+        // Between whole characters as the eye reads them: a letter and the accent that
+        // follows it in decomposed text ("n" and U+0301) are one, and so are a surrogate
+        // pair's halves.
         QString spaced;
-        for (const QChar c : qAsConst(word)) {
-            spaced += c;
-            if (!c.isHighSurrogate())
-                spaced += QChar(0x200B);
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, word);
+        int from = 0;
+        for (int to = graphemes.toNextBoundary(); to > 0; to = graphemes.toNextBoundary()) {
+            spaced += word.midRef(from, to - from);
+            spaced += QChar(0x200B);
+            from = to;
         }
         word = spaced;
     }

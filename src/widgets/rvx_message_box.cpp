@@ -28,6 +28,8 @@
 #include <QLayout>
 #include <QLoggingCategory>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -49,9 +51,8 @@ Q_LOGGING_CATEGORY(lc_message_trace, "rvx.screens", QtWarningMsg)
 // Widest text a message line shows on one line before it wraps: the panel is 800 wide.
 constexpr int k_max_line_px = 760;
 constexpr int k_line_air_px = 10;
-// Most lines a message line wraps to: a longer text (a name read from a file, of any
-// length) is shortened in its middle to about that many lines, so that the box keeps
-// within the panel's height.
+// Most lines a message line shows at once: a longer text (a name read from a file, of
+// any length) scrolls within them, so that the box keeps within the panel's height.
 constexpr int k_max_wrapped_lines = 6;
 // A key's caption while the box counts down: "Cancel(7)".
 QString counted(const QString& caption, int left)
@@ -138,20 +139,64 @@ void rvx_message_box::set_message(bool second_line, const QString& text)
 {
     QLabel* line = second_line ? ui->lblMsg2 : ui->lblMsg1;
     const QFontMetrics fm = line->fontMetrics();
-    const int most_px = k_max_wrapped_lines * k_max_line_px;
-    const QString shown = fm.horizontalAdvance(text) > most_px ? fm.elidedText(text, Qt::ElideMiddle, most_px) : text;
     // A line too long for the panel wraps instead of pushing the box off the screen.
-    const bool wrap = fm.horizontalAdvance(shown) > k_max_line_px;
+    const bool wrap = fm.horizontalAdvance(text) > k_max_line_px;
     line->setWordWrap(wrap);
     line->setMaximumHeight(wrap ? QWIDGETSIZE_MAX : 30);
     // A wrapped line takes the panel's width, so that its lines are as few as can be.
     line->setMinimumWidth(wrap ? k_max_line_px : 0);
-    line->setText(wrap ? breakable_words(shown, fm, k_max_line_px) : shown);
+    line->setText(wrap ? breakable_words(text, fm, k_max_line_px) : text);
     // A layout asks a wrapped label for a height at no particular width: give it the
     // height of all its lines at the narrowest it may be, or they are cut off.
     line->setMinimumHeight(wrap ? line->heightForWidth(k_max_line_px) : 0);
+    // More lines than the panel has room for scroll, whole: a cut in the middle of a
+    // text would join the start of one list or cause to the end of another.
+    scroll_line(line, wrap && !fits_line(fm, text));
     fit_to_texts();
     paint_without_input();
+}
+
+void rvx_message_box::set_message(bool second_line, const QVector<named_list>& parts, const QString& separator)
+{
+    const QFontMetrics fm = (second_line ? ui->lblMsg2 : ui->lblMsg1)->fontMetrics();
+    set_message(second_line, fit_lists(parts, separator, [&fm](const QString& text) { return fits_line(fm, text); }));
+}
+
+bool rvx_message_box::fits_line(const QFontMetrics& fm, const QString& text)
+{
+    return wrapped_name_lines(fm, text, k_max_line_px, k_max_wrapped_lines + 1) <= k_max_wrapped_lines;
+}
+
+void rvx_message_box::scroll_line(QLabel* line, bool scrolls)
+{
+    const QString name = line->objectName() + QStringLiteral("Scroll");
+    auto* area = findChild<QScrollArea*>(name);
+    if (!scrolls) {
+        if (area) {
+            area->takeWidget();
+            ui->gridLayout_6->replaceWidget(area, line);
+            delete area;
+        }
+        return;
+    }
+    if (!area) {
+        area = new QScrollArea(this);
+        area->setObjectName(name);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setWidgetResizable(true);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        ui->gridLayout_6->replaceWidget(line, area);
+        area->setWidget(line);
+        // The box's own colours show through.
+        area->setAutoFillBackground(false);
+        area->viewport()->setAutoFillBackground(false);
+        line->setAutoFillBackground(false);
+        line->show();
+    }
+    const QFontMetrics fm = line->fontMetrics();
+    area->setFixedSize(k_max_line_px + area->verticalScrollBar()->sizeHint().width(),
+                       wrapped_height(fm, k_max_wrapped_lines));
 }
 
 void rvx_message_box::set_page(int page)
@@ -224,6 +269,8 @@ void rvx_message_box::start_taking_keys()
 {
     keys_open = true;
     qCInfo(lc_message_trace, "keys rvx_message_box");
+    // The panel's keys pressed at the box meanwhile (all but a bounce) answer it now.
+    keypad_keys_open(this);
 }
 
 namespace {
@@ -338,8 +385,12 @@ void rvx_message_box::keyPressEvent(QKeyEvent* key)
         break;
     case Qt::Key_Escape:
     case Qt::Key_Home:
+        // Home is Cancel on a question; a box with one key has nothing to cancel, and
+        // Home closes it as "=" does (the panel's Home arrives as Escape).
         if (is_question())
             ui->btnCancelA->click();
+        else if (ui->stackedWidget->currentIndex() == 1)
+            ui->btnOkB->click();
         break;
     // The panel has no Tab or arrows: its point and minus, beside "0", take the frame to
     // the next key and the one before, so that "=" reaches every answer.
@@ -434,16 +485,23 @@ box_kind kind_of_level(int level)
 
 bool run_message_box(QObject* owner, int level, box_kind kind, const QString& line1, const QString& line2)
 {
+    return run_message_box(owner, message_box_title(level), kind, line1,
+                           line2.isEmpty() ? QVector<named_list>() : QVector<named_list>{unlisted(line2)}, QString());
+}
+
+bool run_message_box(QObject* owner, const QString& title, box_kind kind, const QString& line1,
+                     const QVector<named_list>& line2, const QString& separator)
+{
     keypad_detach(owner);
     bool ok = false;
     {
         rvx_message_box box(nullptr);
         // The kind before anything else: it decides which keys the box takes.
         box.set_kind(kind);
-        box.set_title(message_box_title(level));
+        box.set_title(title);
         box.set_message(false, line1);
         if (!line2.isEmpty())
-            box.set_message(true, line2);
+            box.set_message(true, line2, separator);
         box.exec();
         ok = box.b_ok;
     }
@@ -600,13 +658,19 @@ void tell_files_not_read(QObject* owner, const QString& also)
     const QStringList refused = take_refused_files();
     if (refused.isEmpty())
         return;
-    QString text = refused.join(QStringLiteral("; "));
+    // Each file with its cause and outcome whole: as many of them as the box has room
+    // for, then how many more; the state they lost after them, whole.
+    named_list files;
+    files.names = refused;
+    files.joiner = QStringLiteral("; ");
+    const QString separator = separator_of(QObject::tr("%1. %2", "the files not read, then a state they lost"));
+    QVector<named_list> parts{files};
     if (!also.isEmpty())
-        text = QObject::tr("%1. %2", "the files not read, then a state they lost").arg(text, also);
-    run_message_box(owner, 1, box_kind::state_lost,
+        parts << unlisted(also);
+    run_message_box(owner, message_box_title(1), box_kind::state_lost,
                     refused.size() == 1 ? QObject::tr("A stored file was not read")
                                         : QObject::tr("%1 stored files were not read").arg(refused.size()),
-                    text);
+                    parts, separator);
 }
 
 namespace {

@@ -19,16 +19,21 @@
 // Nor does a key bounce: a question, and a report that something was not done, take no
 // key (panel or keyboard) for their first half second on the screen, so that only a key
 // pressed after the box was seen answers or closes it; the screen trace says
-// "keys rvx_message_box" as a box starts taking keys.
+// "keys rvx_message_box" as a box starts taking keys. Of the panel's keys only the
+// repeat of the key read just before goes (keypad_keys_open): any other pressed at the
+// box waits and answers it then.
 #include "app/base/file_io.h"
 #include "app/calfiles/next_start.h"
 #include "app/settings/settings_store.h"
 #include "app/settings/store_failures.h"
+#include "widgets/box_lists.h"
 
 #include <QDialog>
 #include <QString>
 #include <QStringList>
 
+class QFontMetrics;
+class QLabel;
 class QObject;
 class QPushButton;
 class QTimer;
@@ -85,7 +90,12 @@ public:
     // Text setters let pending events run once, so the text shows before the caller
     // goes on.
     void set_title(const QString& text);
+    // A line longer than the box has room for (six lines of the panel's width)
+    // scrolls; it is never cut.
     void set_message(bool second_line, const QString& text);
+    // A line made of lists joined by `separator`, each list cut by whole names as little
+    // as lets the line fit the box (fit_lists).
+    void set_message(bool second_line, const QVector<named_list>& parts, const QString& separator);
     void set_page(int page); // 0 OK and Cancel, 1 OK alone, 2 no button; others ignored
     // The kind of box: a question shows OK and Cancel (page 0), the others OK alone.
     // A question that drops something opens with the frame on Cancel.
@@ -129,6 +139,10 @@ private:
     void move_frame(int step);
     void fit_to_texts();
     void start_taking_keys();
+    // True when `text` wraps to the lines a message line may take without scrolling.
+    static bool fits_line(const QFontMetrics& fm, const QString& text);
+    // Puts `line` in a scroll area of the lines there is room for, or takes it out.
+    void scroll_line(QLabel* line, bool scrolls);
 
     Ui::rvx_message_box* ui;
     QTimer* timer;
@@ -151,6 +165,9 @@ bool run_message_box(QObject* owner, int level, box_kind kind, const QString& li
 // The same with the kind the title gives (kind_of_level), or a question.
 bool run_message_box(QObject* owner, int level, const QString& line1,
                      const QString& line2 = QString(), bool question = false);
+// A box titled `title` whose second line is made of lists (set_message with parts).
+bool run_message_box(QObject* owner, const QString& title, box_kind kind, const QString& line1,
+                     const QVector<named_list>& line2, const QString& separator);
 
 // What the user just changed and the disk could not keep (full or write-protected):
 // the lines that say so for every kind of store that failed since `before`

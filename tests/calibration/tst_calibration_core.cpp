@@ -43,6 +43,7 @@ public:
     float start = 1.0f;
     float stop = 6000.0f;
     int nan_at = -1; // a sample of the load's imaginary part that is no number
+    int big_at = -1; // a sample of the open's real part that reflects 1.5
     QString id = QStringLiteral("ECAL00000042");
     int opens = 0;
     QList<int> closes;
@@ -64,8 +65,11 @@ public:
         std::memcpy(block + 9, &start, 4);
         std::memcpy(block + 13, &stop, 4);
         for (int k = 0; k < k_ecal_block_samples; ++k) {
-            const float v = standard == 2 && part == 1 && k == nan_at ? std::numeric_limits<float>::quiet_NaN()
-                                                                      : float(standard * 100 + part * 10 + k * 0.001);
+            // Standards as a module's are: none reflects more than it receives.
+            float v = standard == 2 && part == 1 && k == nan_at ? std::numeric_limits<float>::quiet_NaN()
+                                                                : float(standard * 0.1 + part * 0.01 + k * 0.0001);
+            if (standard == 0 && part == 0 && k == big_at)
+                v = 1.5f;
             std::memcpy(block + 64 + 4 * k, &v, 4);
         }
         return true;
@@ -381,10 +385,10 @@ private slots:
         // The module's grid is the file's grid here: each row holds its own samples.
         const QList<QByteArray> row = lines[4 + 100].split(',');
         QCOMPARE(row.size(), 7);
-        QCOMPARE(row[0].toDouble(), 0.1);
-        QCOMPARE(row[1].toDouble(), 10.1);
-        QCOMPARE(row[4].toDouble(), 200.1);
-        QCOMPARE(row[5].toDouble(), 210.1);
+        QCOMPARE(row[0].toDouble(), 0.01);
+        QCOMPARE(row[1].toDouble(), 0.02);
+        QCOMPARE(row[4].toDouble(), 0.21);
+        QCOMPARE(row[5].toDouble(), 0.22);
     }
 
     void unusable_characterization_changes_nothing_data()
@@ -393,11 +397,13 @@ private slots:
         QTest::addColumn<float>("start");
         QTest::addColumn<float>("stop");
         QTest::addColumn<int>("nan_at");
-        QTest::newRow("zero block") << 0 << 0.0f << 0.0f << -1;
-        QTest::newRow("a sample garbled into no number") << 551 << 1.0f << 6000.0f << 550;
-        QTest::newRow("two samples") << 2 << 1.0f << 6000.0f << -1;
-        QTest::newRow("more than a block holds") << 1009 << 1.0f << 6000.0f << -1;
-        QTest::newRow("stop below start") << 551 << 6000.0f << 1.0f << -1;
+        QTest::addColumn<int>("big_at");
+        QTest::newRow("zero block") << 0 << 0.0f << 0.0f << -1 << -1;
+        QTest::newRow("a sample garbled into no number") << 551 << 1.0f << 6000.0f << 550 << -1;
+        QTest::newRow("an open reflecting 1.5") << 551 << 1.0f << 6000.0f << -1 << 200;
+        QTest::newRow("two samples") << 2 << 1.0f << 6000.0f << -1 << -1;
+        QTest::newRow("more than a block holds") << 1009 << 1.0f << 6000.0f << -1 << -1;
+        QTest::newRow("stop below start") << 551 << 6000.0f << 1.0f << -1 << -1;
     }
     void unusable_characterization_changes_nothing()
     {
@@ -405,11 +411,13 @@ private slots:
         QFETCH(float, start);
         QFETCH(float, stop);
         QFETCH(int, nan_at);
+        QFETCH(int, big_at);
         fake_module module;
         module.count = count;
         module.start = start;
         module.stop = stop;
         module.nan_at = nan_at;
+        module.big_at = big_at;
         ecal_set_module(&module);
         g_signal_setting.points_index = 1;
         g_signal_setting.start_freq = 25.0;

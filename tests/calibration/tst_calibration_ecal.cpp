@@ -26,7 +26,11 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <QtTest>
+#include <gsl/gsl_complex.h>
+#include <gsl/gsl_matrix.h>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -81,6 +85,17 @@ QList<modal_answers::seen> run_ecal(const std::function<void(QDialog*)>& act,
     if (driver.timed_out)
         qWarning("a dialog hung");
     return driver.log;
+}
+
+// The n values of a term vector.
+std::vector<cplx> term_values_of(const gsl_matrix_complex* term, int n)
+{
+    std::vector<cplx> out(static_cast<size_t>(n));
+    for (int i = 0; i < n && i < term_length(term); ++i) {
+        const gsl_complex z = gsl_matrix_complex_get(term, size_t(i), 0);
+        out[size_t(i)] = cplx(GSL_REAL(z), GSL_IMAG(z));
+    }
+    return out;
 }
 
 } // namespace
@@ -154,6 +169,78 @@ private slots:
         QCOMPARE(g_signal_setting.stop_freq, 4000.0);
         QCOMPARE(g_signal_setting.points_index, 1);
         QCOMPARE(g_ecal_fd, -1);
+    }
+
+    // The kit model an Ecal writes is the module's own characterization, whatever manual
+    // kit was chosen before: Default, User Define 50/-30, or that kit with the electronic
+    // kit ticked over it (which leaves the manual phases as they were) all write the one
+    // kit file. And a device of 20 dB return loss, measured through the instrument the
+    // module's standards were measured with, reads 20 dB with the calibration in force
+    // (before, 4.2..19.4 dB after User Define 50/-30).
+    void every_ecal_of_one_module_writes_its_kit_model_data()
+    {
+        QTest::addColumn<int>("kit_type");
+        QTest::addColumn<double>("open_phase");
+        QTest::addColumn<double>("short_phase");
+        QTest::newRow("after Default") << 0 << 12.0 << 12.0;
+        QTest::newRow("after User Define 50/-30") << 1 << 50.0 << -30.0;
+        QTest::newRow("electronic kit ticked after User Define 50/-30") << 2 << 50.0 << -30.0;
+    }
+    void every_ecal_of_one_module_writes_its_kit_model()
+    {
+        QFETCH(int, kit_type);
+        QFETCH(double, open_phase);
+        QFETCH(double, short_phase);
+        g_signal_setting.points_index = 2;
+        g_signal_setting.start_freq = 1.0;
+        g_signal_setting.stop_freq = 6000.0;
+        g_devtest_setting.cal_kit_type = kit_type;
+        g_devtest_setting.cal_open_phase = open_phase;
+        g_devtest_setting.cal_short_phase = short_phase;
+        run_ecal([](QDialog* d) { modal_answers::answer_box(d, true); });
+        QCOMPARE(g_devtest_setting.cal_kit_type, 2);
+        QCOMPARE(int(g_cal_on), 1);
+
+        // The module's standards: the simulated module's one characterization.
+        const int n = 551;
+        std::vector<double> axis(n);
+        for (int i = 0; i < n; ++i)
+            axis[size_t(i)] = 1.0 + i * (6000.0 - 1.0) / (n - 1);
+        std::vector<cplx> t1(n), t2(n), t3(n);
+        kit_model(axis.data(), n, 12.0, 12.0, t1.data(), t2.data(), t3.data());
+        const QList<QByteArray> rows = kit_rows(g_data_dir + k_ecal_t_file);
+        QCOMPARE(rows.size(), n);
+        for (int i = 0; i < n; ++i) {
+            const QList<QByteArray> f = rows[i].split(',');
+            const cplx written[3] = {{f[0].toDouble(), f[1].toDouble()}, {f[2].toDouble(), f[3].toDouble()},
+                                     {f[4].toDouble(), f[5].toDouble()}};
+            const cplx model[3] = {t1[size_t(i)], t2[size_t(i)], t3[size_t(i)]};
+            for (int k = 0; k < 3; ++k)
+                QVERIFY2(std::abs(written[k] - model[k]) < 2e-5,
+                         qPrintable(QStringLiteral("point %1 standard %2: %3").arg(i).arg(k).arg(QString(rows[i]))));
+        }
+
+        // The instrument as its measured standards and the module's true ones describe
+        // it; a 20 dB device (|G| = 0.1, four phases) measured through it, then
+        // corrected with the calibration in force.
+        std::vector<cplx> x[3], a(n), b(n), c(n), in_force[3];
+        for (int k = 0; k < 3; ++k) {
+            x[k] = term_values_of(g_x_terms[k], n);
+            in_force[k] = term_values_of(g_abc_terms[k], n);
+        }
+        QVERIFY(solve_error_terms(x[0].data(), x[1].data(), x[2].data(), t1.data(), t2.data(), t3.data(), n,
+                                  a.data(), b.data(), c.data()));
+        double worst = 0.0;
+        for (double deg : {0.0, 90.0, 180.0, 270.0}) {
+            const cplx g = std::polar(0.1, deg * M_PI / 180.0);
+            for (int i = 0; i < n; ++i) {
+                const size_t p = size_t(i);
+                const cplx measured = (a[p] * g + b[p]) / (1.0 + c[p] * g);
+                const cplx corrected = (measured - in_force[1][p]) / (in_force[0][p] - in_force[2][p] * measured);
+                worst = std::max(worst, std::fabs(-20.0 * std::log10(std::abs(corrected)) - 20.0));
+            }
+        }
+        QVERIFY2(worst < 0.01, qPrintable(QStringLiteral("a 20 dB device reads up to %1 dB off").arg(worst)));
     }
 
     // The stored full-band kit serves any sweep inside its range, and a sweep then runs.

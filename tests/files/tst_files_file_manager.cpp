@@ -336,10 +336,12 @@ void tst_files_file_manager::every_file_on_the_stick_is_listed_and_copied()
     QCOMPARE(listed, data_files + unknown_files);
     QCOMPARE(last_row, QStringLiteral("zz_other_9.csv"));
     QCOMPARE(ticked, listed);
-    QCOMPARE(answers.boxes(), QStringList{QStringLiteral("Tip: %1 of %2 files were copied | Files of unknown type were "
-                                                         "not copied")
-                                              .arg(data_files)
-                                              .arg(data_files + unknown_files)});
+    QCOMPARE(answers.boxes().size(), 1);
+    QVERIFY2(answers.boxes().value(0).startsWith(QStringLiteral("Partly copied: %1 of %2 files were copied | Not copied: ")
+                                                     .arg(data_files)
+                                                     .arg(data_files + unknown_files))
+                 && answers.boxes().value(0).contains(QStringLiteral(" (No data folder takes its type); Copied: DataFile_DTF_")),
+             qPrintable(answers.boxes().value(0).left(300)));
     const QStringList copied = QDir("MeasureData").entryList(QDir::Files, QDir::Name);
     QCOMPARE(copied.size(), data_files);
     QCOMPARE(copied.last(), QStringLiteral("DataFile_DTF_2999.csv"));
@@ -826,12 +828,14 @@ void tst_files_file_manager::copy_rounds_with_their_messages()
     copy->click();
     QCOMPARE(answers.shown("rvx_message_box"), 3);
     QCOMPARE(answers.log.last().line1, QStringLiteral("1 of 2 files were copied"));
-    QCOMPARE(answers.log.last().line2, QStringLiteral("Files of unknown type were not copied"));
+    QCOMPARE(answers.log.last().line2,
+             QStringLiteral("Not copied: mystery.csv (No data folder takes its type); Copied: CalFile_usb.csv"));
     QCOMPARE(read_file("CalibrationData/CalFile_usb.csv"), QByteArray("usb"));
     QCOMPARE(rows(internal), (QStringList{"CalFile_usb.csv", "DataFile_DTF_1.csv"}));
     QVERIFY(!QFile::exists("mystery.csv"));
-    // After the copy both lists are fresh: nothing is checked.
-    QCOMPARE(checks(external), (QList<bool>{false, false, false}));
+    // After the copy the file copied is no longer ticked; the one left out still is, for
+    // another try.
+    QCOMPARE(checks(external), (QList<bool>{false, false, true}));
     d.close();
 }
 
@@ -889,7 +893,8 @@ void tst_files_file_manager::a_failed_action_keeps_the_ticks_data()
         << "Error: 2 files could not be deleted | Kept: DataFile_DTF_1.csv, DataFile_DTF_3.csv (The folder is "
            "write-protected); No file was deleted";
     QTest::newRow("copy in of files of unknown type")
-        << int(unknown_type) << "Tip: No file was copied | Files of unknown type were not copied";
+        << int(unknown_type)
+        << "Nothing copied: No file was copied | Not copied: a_mystery.csv, c_mystery.csv (No data folder takes its type)";
 }
 
 void tst_files_file_manager::a_failed_action_keeps_the_ticks()
@@ -1075,7 +1080,7 @@ void tst_files_file_manager::copy_reports_data()
     QTest::addColumn<QStringList>("failed"); // "name|cause"
     QTest::addColumn<int>("gone");
     QTest::addColumn<QString>("box");
-    const QString one = QStringLiteral("1 file was not copied: a file of that name is already on the disk");
+    const QString one = QStringLiteral("Not copied: t1.csv (A file of that name is already on the disk)");
     const QString full = QStringLiteral("The disk is full");
     const QString locked = QStringLiteral("The disk is write-protected");
     QTest::newRow("all copied") << 2 << 0 << 0 << QStringList() << 0 << "0 File Operation Finished | ";
@@ -1084,12 +1089,13 @@ void tst_files_file_manager::copy_reports_data()
     QTest::newRow("one there already, alone") << 0 << 1 << 0 << QStringList() << 0 << "0 No file was copied | " + one;
     QTest::newRow("two there already, one copied")
         << 1 << 2 << 0 << QStringList() << 0
-        << "0 1 of 3 files were copied | 2 files were not copied: files of those names are already on the disk";
+        << "0 1 of 3 files were copied | Not copied: t1.csv, t2.csv (A file of that name is already on the disk); "
+           "Copied: c1.csv";
     QTest::newRow("one there, one of unknown type")
         << 1 << 1 << 1 << QStringList() << 0
-        << "0 1 of 3 files were copied | " + one + "; Files of unknown type were not copied";
+        << "0 1 of 3 files were copied | " + one + "; Not copied: u1.csv (No data folder takes its type); Copied: c1.csv";
     QTest::newRow("only files of unknown type")
-        << 0 << 0 << 2 << QStringList() << 0 << "0 No file was copied | Files of unknown type were not copied";
+        << 0 << 0 << 2 << QStringList() << 0 << "0 No file was copied | Not copied: u1.csv, u2.csv (No data folder takes its type)";
     QTest::newRow("a full disk says so")
         << 0 << 1 << 0 << QStringList{"a.csv|" + full} << 0
         << "2 A file could not be copied | Not copied: a.csv (The disk is full); " + one;
@@ -1114,8 +1120,8 @@ void tst_files_file_manager::copy_reports_data()
         << "2 2 files could not be copied | Not copied: a.csv (The disk is full); 1 file is no longer there";
     QTest::newRow("many copied, one not")
         << 5 << 0 << 0 << QStringList{"a.csv|" + full} << 0
-        << "2 A file could not be copied | Not copied: a.csv (The disk is full); Copied: c1.csv, c2.csv, c3.csv and "
-           "2 more";
+        << "2 A file could not be copied | Not copied: a.csv (The disk is full); Copied: c1.csv, c2.csv, c3.csv, c4.csv, "
+           "c5.csv";
 }
 
 void tst_files_file_manager::copy_reports()
@@ -1132,7 +1138,11 @@ void tst_files_file_manager::copy_reports()
     for (int i = 1; i <= copied; ++i)
         done.copied_names << QStringLiteral("c%1.csv").arg(i);
     done.already_there = there;
+    for (int i = 1; i <= there; ++i)
+        done.in_the_way.append({QStringLiteral("t%1.csv").arg(i), QStringLiteral("A file of that name is already on the disk")});
     done.unknown = unknown;
+    for (int i = 1; i <= unknown; ++i)
+        done.left_out.append({QStringLiteral("u%1.csv").arg(i), QStringLiteral("No data folder takes its type")});
     done.failed = int(failed.size());
     done.chosen = copied + there + unknown + done.failed + gone;
     for (const QString& f : failed)
@@ -1170,10 +1180,10 @@ void tst_files_file_manager::copy_onto_files_of_those_names_says_so()
     child<QPushButton>(&settings, "btnFileManager")->click();
     QVERIFY(answers.done());
     QCOMPARE(answers.boxes(),
-             (QStringList{"Tip: 1 of 2 files were copied | 1 file was not copied: a file of that name is already on "
-                          "the disk",
-                          "Tip: No file was copied | 2 files were not copied: files of those names are already on "
-                          "the disk"}));
+             (QStringList{"Partly copied: 1 of 2 files were copied | Not copied: DataFile_DTF_1.csv (A file of that "
+                          "name is already on the disk); Copied: DataFile_DTF_2.csv",
+                          "Nothing copied: No file was copied | Not copied: DataFile_DTF_1.csv, DataFile_DTF_2.csv (A "
+                          "file of that name is already on the disk)"}));
     QCOMPARE(read_file("mnt/usb/DataFile_DTF_1.csv"), QByteArray("the stick's own"));
     QCOMPARE(read_file("mnt/usb/DataFile_DTF_2.csv"), QByteArray("second"));
     QCOMPARE(read_file("MeasureData/DataFile_DTF_1.csv"), QByteArray("internal"));
@@ -1835,7 +1845,9 @@ void tst_files_file_manager::copy_in_keeps_names_the_save_dialog_refuses()
     child<QPushButton>(&d, "btnCopyTo")->click();
     QCOMPARE(answers.shown("rvx_message_box"), 1);
     QCOMPARE(answers.log.last().line1, QStringLiteral("1 of 2 files were copied"));
-    QCOMPARE(answers.log.last().line2, data_file_name_problem("CalFile_a..csv"));
+    // The name that stayed out and why, then the file that went.
+    QCOMPARE(answers.log.last().line2,
+             "Not copied: CalFile_a..csv (" + data_file_name_problem("CalFile_a..csv") + "); Copied: CalFile_b.csv");
     QVERIFY(!answers.log.last().line2.isEmpty());
     QCOMPARE(QDir("CalibrationData").entryList(QDir::Files), QStringList{"CalFile_b.csv"});
     d.close();

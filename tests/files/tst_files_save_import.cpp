@@ -1346,7 +1346,10 @@ private slots:
                  QStringLiteral("rvx_message_box.btnCancelA"));
         if (yes) {
             QCOMPARE(shown.size(), 2);
-            QCOMPARE(shown[1], QStringLiteral("Tip: File Operation Finished | "));
+            // Named, with what it replaced.
+            QCOMPARE(shown[1], "Tip: File Operation Finished | f.csv was imported: it replaced "
+                                   + QString(code == 2 ? "the calibration in force and its sweep"
+                                                       : "the sweep, the distances and the trace in force"));
             QCOMPARE(g_signal_setting.start_freq, 700.0);
             QCOMPARE(g_signal_setting.stop_freq, 1000.0);
             // The import as it was: a measurement file switches the calibration off, a
@@ -1445,7 +1448,8 @@ private slots:
             click_row(d, 0);
             child<QPushButton>(d, "btnSaveImportOK")->click();
         });
-        const QString done = "Tip: File Operation Finished | The calibration kit is now Default, in place of " + was;
+        const QString done = "Tip: File Operation Finished | f.csv was imported: it replaced the calibration in force and "
+                             "its sweep. The calibration kit is now Default, in place of " + was;
         QCOMPARE(boxes.boxes(), (QStringList{"Warning: Replace the calibration in force and the kit? | The file's "
                                              "calibration: 700 - 1000 MHz, 551 points, with the Default kit in "
                                              "place of " + was,
@@ -1488,8 +1492,9 @@ private slots:
             QCOMPARE(boxes.waiting_boxes().size(), code == 2 ? 1 : 0);
             if (language == 1)
                 QCOMPARE(boxes.boxes().last(),
-                         code == 2 ? QStringLiteral("Tip: File Operation Finished | The calibration kit is now Default, "
-                                                    "in place of RaroDur")
+                         code == 2 ? QStringLiteral("Tip: File Operation Finished | f.csv was imported: it replaced the "
+                                                    "calibration in force and its sweep. The calibration kit is now "
+                                                    "Default, in place of RaroDur")
                                    : QStringLiteral("Error: The file's sweep 700 ... 1000 MHz lies beyond the RaroDur "
                                                     "kit's reach, 1805 ... 1880 MHz | Nothing was imported. To import "
                                                     "it, choose another kit in Calibration Parameter"));
@@ -1856,8 +1861,9 @@ private slots:
         QCOMPARE(boxes.boxes().last(), QStringLiteral("Error: The calibration could not be saved | The disk is full. "
                                                       "No calibration is in force or stored"));
         // Both wait for Ok: the save's notice that a file was written, and this one.
+        const QString saved = QDir(QStringLiteral("CalibrationData")).entryList(QDir::Files).value(0);
         QCOMPARE(boxes.waiting_boxes(),
-                 (QStringList{QStringLiteral("Tip: File Operation Finished | "), boxes.boxes().last()}));
+                 (QStringList{"Tip: File Operation Finished | Saved as " + saved + " (Local Storage)", boxes.boxes().last()}));
         QCOMPARE(int(g_cal_on), 0);
         QVERIFY(QDir(g_data_dir).entryList(QDir::Files).isEmpty());
     }

@@ -231,6 +231,34 @@ private slots:
         QVERIFY(QFile::remove(measure_setup::cable_list_path()));
     }
 
+    // A name in decomposed letters (an accent stored as a mark after its letter, as a
+    // PC may send it) wraps in the name line, and is cut in the name column, between
+    // whole letters: never between a letter and its accent.
+    void a_decomposed_name_keeps_each_accent_on_its_letter()
+    {
+        const QString name = QString::fromUtf8("Medicio\u0301n_de_pe\u0301rdida_del_an\u0303o_").repeated(12);
+        QVERIFY(write_file_whole(measure_setup::cable_list_path(), name.toUtf8() + ",0.84,1000,0.196,2500,0.313,0,\n"));
+        std::unique_ptr<QDialog> d = make_dialog(2);
+        QVERIFY(show_active(d.get()));
+        auto* grid = d->findChild<QTableWidget*>();
+        auto* line = d->findChild<QLabel*>(QStringLiteral("lblRowName"));
+        QVERIFY(grid && line);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(0, 0)).center());
+        QCOMPARE(line->text().remove(QChar(0x200B)), name);
+        const auto parted = [](const QString& text) {
+            for (int i = 0; i + 1 < text.size(); ++i)
+                if ((text.at(i) == QChar(0x200B) || text.at(i) == QChar(0x2026))
+                    && text.at(i + 1).category() == QChar::Mark_NonSpacing)
+                    return true;
+            return false;
+        };
+        QVERIFY(line->text().contains(QChar(0x200B)));
+        QVERIFY2(!parted(line->text()), qPrintable(line->text()));
+        QVERIFY2(!parted(grid->item(0, 0)->text()), qPrintable(grid->item(0, 0)->text()));
+        d.reset();
+        QVERIFY(QFile::remove(measure_setup::cable_list_path()));
+    }
+
     // Two names that differ only at their ends (a standard's band, a cable's connector)
     // look apart in the name column, which shortens them once, in their middle, for the
     // room it has: in every language and scheme, in both lists.

@@ -1507,7 +1507,9 @@ private slots:
         QVERIFY(s.open());
         QWidget* w = s.screen.get();
         import_first_listed(w);
-        QCOMPARE(answers.boxes(), QStringList{QStringLiteral("Tip: File Operation Finished | ")});
+        QCOMPARE(answers.boxes(), QStringList{QStringLiteral("Tip: File Operation Finished | PowerMeterDataFile_TPM_long.csv "
+                                                             "was imported: it replaced the recorded trend and the "
+                                                             "meter's settings")});
         for (int i : {0, 2, 3, 4})
             QCOMPARE(g_pm_series[i].size(), 7201);
         QCOMPARE(text_of(w, "lblFWD_TPM"), QStringLiteral("Average Power:-20.000 dBm")); // sample 7200

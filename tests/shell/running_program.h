@@ -457,7 +457,7 @@ public:
     bool sweep_and_save(const QByteArray& box = "shown rvx_message_box")
     {
         return press({key::f6}) && press({key::f4}) && wait_for_screen("shown rvx_save_import") && press({key::enter})
-            && wait_for_screen(box.constData()) && box_takes_keys() && press({key::enter})
+            && wait_for_screen_start(box) && box_takes_keys() && press({key::enter})
             && wait_for_screen("hidden rvx_save_import");
     }
     // The message box whose trace line is `message` ("message <title>: <line 1> |
@@ -465,6 +465,13 @@ public:
     bool answer(const QByteArray& message)
     {
         return wait_for_screen(message.constData()) && box_takes_keys() && press({key::enter})
+            && wait_for_screen("hidden rvx_message_box");
+    }
+    // The message box whose trace line begins with `start` ("message Tip: File Operation
+    // Finished | ", which goes on with the file's name), answered with "=".
+    bool answer_starting(const QByteArray& start)
+    {
+        return wait_for_screen_start(start) && box_takes_keys() && press({key::enter})
             && wait_for_screen("hidden rvx_message_box");
     }
     // The box whose trace line is `message` shows and waits for Ok: the screen trace's
@@ -478,6 +485,12 @@ public:
     bool answer_waiting(const QByteArray& message)
     {
         return box_waits(message) && box_takes_keys() && press({key::enter}) && wait_for_screen("hidden rvx_message_box");
+    }
+    // The same for a box whose trace line begins with `start`.
+    bool answer_waiting_starting(const QByteArray& start)
+    {
+        return wait_for_screen_start(start) && next_screen_line(20000) == "waits rvx_message_box" && box_takes_keys()
+            && press({key::enter}) && wait_for_screen("hidden rvx_message_box");
     }
     // The question whose trace line is `message`, answered with a touch on its OK: a
     // question whose OK drops something (a calibration, a file) opens with the frame on
@@ -506,6 +519,12 @@ public:
     bool wait_for_screen(const char* line, int ms = 60000)
     {
         return wait_for_log(QByteArray("rvx.screens: ") + line + '\n', ms);
+    }
+    // Waits until the screen trace holds a line that begins with `start` after the one
+    // the last wait found; the wait goes on from the end of `start`.
+    bool wait_for_screen_start(const QByteArray& start, int ms = 60000)
+    {
+        return wait_for_log("rvx.screens: " + start, ms);
     }
     // Waits until the error output holds `wanted` after what the last wait found.
     bool wait_for_log(const QByteArray& wanted, int ms = 60000)

@@ -148,7 +148,7 @@ QByteArray saved(running_program& p, const QString& work, bool sweep, const QByt
     const QStringList before = dir.entryList(QDir::Files);
     const bool done = sweep ? p.sweep_and_save(box)
                             : p.press({key::f4}) && p.wait_for_screen("shown rvx_save_import") && p.press({key::enter})
-                                  && p.answer(k_finished_box) && p.wait_for_screen("hidden rvx_save_import");
+                                  && p.answer_starting(k_finished_box) && p.wait_for_screen("hidden rvx_save_import");
     if (!done)
         return QByteArray();
     QStringList added = dir.entryList(QDir::Files);
@@ -195,7 +195,7 @@ QList<QByteArray> saved_calibration_rows(running_program& p, const QString& work
     const QDir dir(QDir(work).filePath(QStringLiteral("CalibrationData")));
     const QStringList before = dir.entryList(QDir::Files);
     if (!(p.press({key::f4}) && p.wait_for_screen("shown rvx_save_import") && p.press({key::enter})
-          && p.answer(k_finished_box) && p.wait_for_screen("hidden rvx_save_import")))
+          && p.answer_starting(k_finished_box) && p.wait_for_screen("hidden rvx_save_import")))
         return {};
     QStringList added = dir.entryList(QDir::Files);
     for (const QString& name : before)
@@ -435,7 +435,7 @@ private slots:
         QVERIFY2(p.calibrate_from_menu(), p.why(2000).constData());
         QVERIFY(open_measurement(p, "rvx_main.btnMeasureDistanceRL"));
         QVERIFY(import_first_file(p));
-        QVERIFY2(p.answer(k_finished_box), p.why(2000).constData());
+        QVERIFY2(p.answer_starting(k_finished_box), p.why(2000).constData());
         QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
         QVERIFY(p.touch_key("rvx_measure.btnMeasureFile"));
         QVERIFY(p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 0"));
@@ -1478,7 +1478,7 @@ private slots:
             QVERIFY2(p.measure_standards(), p.why(2000).constData());
             QVERIFY(p.press({key::f4}) && p.wait_for_screen("shown rvx_save_import") && p.press({key::enter}));
             // The file saved is told until Ok, as the import's box is below.
-            QVERIFY2(p.answer_waiting(k_finished_box) && p.wait_for_screen("hidden rvx_save_import"), "Save Data");
+            QVERIFY2(p.answer_waiting_starting(k_finished_box) && p.wait_for_screen("hidden rvx_save_import"), "Save Data");
             QCOMPARE(calibration_files(work.path()).size(), 1);
             QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
             QVERIFY2(p.answer_ok("message Warning: Replace the calibration in force and the kit? | The kit becomes "
@@ -1494,8 +1494,9 @@ private slots:
                                  "calibration: 1 - 6000 MHz, 551 points, with the Default kit in place of RaroDur"),
                      p.why(2000).constData());
             // Still standing when the old countdown would have closed it: it runs none.
-            QVERIFY2(p.answer_waiting("message Tip: File Operation Finished | The calibration kit is now Default, in "
-                                      "place of RaroDur"),
+            QVERIFY2(p.answer_waiting_starting("message Tip: File Operation Finished | "), p.why(2000).constData());
+            QVERIFY2(p.log.contains(".csv was imported: it replaced the calibration in force and its sweep. The "
+                                    "calibration kit is now Default, in place of RaroDur\n"),
                      p.why(2000).constData());
             QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
             QVERIFY(p.touch_key("rvx_calibration.btnCalibrationFileBack"));
@@ -1512,6 +1513,123 @@ private slots:
         QCOMPARE(stored.value(QStringLiteral("DevTest-Setting/CalIninPhaseOpen")).toDouble(), 12.0);
         QCOMPARE(stored.value(QStringLiteral("DevTest-Setting/CalIninPhaseShort")).toDouble(), 12.0);
         QVERIFY2(starts_calibrated_at_551(work.path()), "a restart after the import");
+    }
+
+    // One module, two manual-kit histories: an Ecal on a fresh device under Default, and
+    // one on a device whose kit was User Define 50/-30. The module's standards are its
+    // own: both write one kit model (the kit file byte for byte but for its pair stamp),
+    // and the manual phases stay as the user left them.
+    void every_ecal_of_one_module_writes_one_kit_model()
+    {
+        QTemporaryDir under_default, under_user;
+        QVERIFY(under_default.isValid() && under_user.isValid());
+        {
+            running_program p; // a first start stores the settings, which the user's kit edits
+            QVERIFY(p.start(under_user.path()) && p.enter_menu() && p.end_by_sigterm());
+        }
+        QVERIFY(edit_settings(under_user.path(), "DevTestSetting.ini",
+                              {"CalKitType=1", "CalIninPhaseOpen=50", "CalIninPhaseShort=-30"}));
+        QVERIFY(device_after_ecal(under_default.path()));
+        QVERIFY(device_after_ecal(under_user.path()));
+        // The identity and everything after the header's first line.
+        const auto kit_model = [](const QString& work) {
+            const QByteArray t = bytes_of(settings_file(work, "ecal_dataT.csv"));
+            return t.left(t.indexOf(',')) + t.mid(t.indexOf('\n'));
+        };
+        const QByteArray model = kit_model(under_default.path());
+        QCOMPARE(model.count('\n'), 4 + 551);
+        QCOMPARE(kit_model(under_user.path()), model);
+        QSettings stored(settings_file(under_user.path(), "DevTestSetting.ini"), QSettings::IniFormat);
+        QCOMPARE(stored.value(QStringLiteral("DevTest-Setting/CalKitType")).toInt(), 2);
+        QCOMPARE(stored.value(QStringLiteral("DevTest-Setting/CalIninPhaseOpen")).toDouble(), 50.0);
+    }
+
+    // Calibrated with the Default kit, the RaroDur kit's files stored, their kit file
+    // edited as a real module's data would read: its open of magnitude 0.98 and its load
+    // of 0.0001 are standards a module has, so the kit ticked in Calibration Parameter
+    // asks, Ok takes it, and the calibration it gives is in force, as after a restart.
+    // An open reflecting 1.5 at the file's second point is no standard: the tick is
+    // refused at once, with a box naming the value and the point, and nothing changes.
+    void kit_files_hold_a_real_modules_standards_data()
+    {
+        QTest::addColumn<bool>("possible");
+        QTest::newRow("an open of 0.98, a load of 0.0001") << true;
+        QTest::newRow("an open reflecting 1.5 at point 2") << false;
+    }
+    void kit_files_hold_a_real_modules_standards()
+    {
+        QFETCH(bool, possible);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(QDir(work.path()).mkpath(QStringLiteral("MeasureData")));
+        QVERIFY(calibrated_device_with_kit_files(work.path()));
+        QList<QByteArray> lines = bytes_of(settings_file(work.path(), "ecal_dataT.csv")).split('\n');
+        QCOMPARE(lines.size(), 4 + 551 + 1);
+        for (int i = 0; i < 551; ++i) {
+            QList<QByteArray> f = lines[4 + i].split(',');
+            const double scale = possible ? 0.98 : i == 1 ? 1.5 : 1.0;
+            for (int c : {0, 1})
+                f[c] = QByteArray::number(f[c].toDouble() * scale, 'g', 6);
+            if (possible) {
+                f[4] = "0.0001";
+                f[5] = "0";
+            }
+            lines[4 + i] = f.join(',');
+        }
+        QVERIFY(write_file(settings_file(work.path(), "ecal_dataT.csv"), lines.join('\n')));
+        const QMap<QString, QByteArray> stored = stored_sweep_and_kit(work.path());
+        running_program p;
+        QVERIFY2(tick_the_electronic_kit(p, work.path()), p.why(2000).constData());
+        if (!possible) {
+            const QByteArray first_box = p.next_screen_line_where([](const QByteArray& l) {
+                return l.startsWith("message ");
+            });
+            QCOMPARE(first_box, QByteArray("message Error: RaroDur calibration failed | Its kit file's open reflects "
+                                           "1.5 at point 2 (11.9073 MHz), more than any standard can. The kit and "
+                                           "the calibration in force are kept"));
+            QVERIFY2(p.box_takes_keys() && p.press({key::enter}) && p.wait_for_screen("hidden rvx_message_box"),
+                     "the refusal was not answered");
+            QVERIFY2(ok_leaves_the_calibration_in_force(p, work.path()), p.why(2000).constData());
+            QVERIFY(p.end_by_sigterm());
+            QCOMPARE(stored_sweep_and_kit(work.path()), stored);
+            return;
+        }
+        QVERIFY2(p.answer_ok(k_replace_question), p.why(2000).constData());
+        QVERIFY2(ok_leaves_the_calibration_in_force(p, work.path()), p.why(2000).constData());
+        QVERIFY(p.end_by_sigterm());
+        QVERIFY2(!p.log.contains("RaroDur calibration failed"), p.why(2000).constData());
+        QSettings devtest(settings_file(work.path(), "DevTestSetting.ini"), QSettings::IniFormat);
+        QCOMPARE(devtest.value(QStringLiteral("DevTest-Setting/CalKitType")).toInt(), 2);
+        QVERIFY(stored_sweep_and_kit(work.path()).value("last_cal_file.csv") != stored.value("last_cal_file.csv"));
+        // The calibration stored was solved against the module's standards: a restart
+        // takes it.
+        QVERIFY(starts_calibrated_at_551(work.path()));
+    }
+
+    // Ecal made over the default sweep; the sweep narrowed to 1000..1100 MHz under its
+    // kit. Ecal again: its question says that the kit files are replaced, and with them
+    // the kit's reach; "=" keeps them.
+    void an_ecal_over_a_narrower_sweep_says_the_kit_files_are_replaced()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(device_after_ecal(work.path()));
+        const QByteArray kit_t = bytes_of(settings_file(work.path(), "ecal_dataT.csv"));
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration") && open_calibration_parameter(p));
+        QVERIFY(p.type_frequency("rvx_calibration_set.edtCalibrationFrequencyStart", 1000));
+        QVERIFY(p.type_frequency("rvx_calibration_set.edtCalibrationFrequencyEnd", 1100));
+        QVERIFY(p.touch_key("rvx_calibration_set.btnCalibrationSetOK") && p.wait_for_screen("hidden rvx_calibration_set"));
+        QVERIFY(p.touch_key("rvx_calibration.btnCalibrationEcal"));
+        QVERIFY2(p.wait_for_screen("message Warning: Replace the calibration in force? | The stored calibration is "
+                                   "replaced too. The kit files are replaced too: the kit then reaches 1000 ... 1100 "
+                                   "MHz in place of 1 ... 6000 MHz"),
+                 p.why(2000).constData());
+        QVERIFY(p.box_takes_keys() && p.press({key::enter}) && p.wait_for_screen("hidden rvx_message_box"));
+        QVERIFY(p.end_by_sigterm());
+        QVERIFY(!p.log.contains("shown rvx_calibration_ecal_process"));
+        QCOMPARE(bytes_of(settings_file(work.path(), "ecal_dataT.csv")), kit_t);
     }
 };
 

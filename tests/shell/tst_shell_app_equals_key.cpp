@@ -124,7 +124,7 @@ private slots:
         QVERIFY2(p.wait_for_screen("focus rvx_save_import.btnSaveImportOK", 20000), p.why(3000).constData());
         QVERIFY(p.press({key::enter}));
         QCOMPARE(next_window_line(p), QByteArray("shown rvx_message_box"));
-        QVERIFY2(p.answer("message Tip: File Operation Finished | "), p.why(3000).constData());
+        QVERIFY2(p.answer_starting("message Tip: File Operation Finished | "), p.why(3000).constData());
         QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
         const QStringList saved = QDir(work.filePath(saved_in)).entryList({QStringLiteral("*.csv")}, QDir::Files);
         QCOMPARE(saved.size(), 1);
@@ -132,15 +132,23 @@ private slots:
 
     // The device-status page: "=" takes its framed Ok and the menu shows at once, before
     // F1 pressed after it opens the backlight pop-up over the menu. Before, "=" did
-    // nothing: F1's pop-up came first and the menu only after the count-down.
+    // nothing: F1's pop-up came first and the menu only after the count-down. Home, on
+    // a page of one key, takes it as well.
+    void equals_on_the_device_status_page_opens_the_menu_data()
+    {
+        QTest::addColumn<int>("pressed");
+        QTest::newRow("=") << int(key::enter);
+        QTest::newRow("Home") << int(key::home);
+    }
     void equals_on_the_device_status_page_opens_the_menu()
     {
+        QFETCH(int, pressed);
         QTemporaryDir work;
         QVERIFY(work.isValid());
         running_program p;
         QVERIFY(p.start(work.path()));
         QVERIFY(p.wait_for_screen("page rvx_main.stackedWidget 2"));
-        QVERIFY(p.press({key::enter, key::f1}));
+        QVERIFY(p.press({uint8_t(pressed), key::f1}));
         QByteArray line;
         do
             line = p.next_screen_line();

@@ -4,14 +4,22 @@
 // link, whatever its name says its type is; a box over files copied waits for Ok. What
 // was there stays as it was.
 #include "running_program.h"
+#include "write_protected.h"
+
+#include "app/settings/ini_files.h"
+#include "app/settings/settings_store.h"
+#include "app/state/state_globals.h"
+#include "app/state/state_settings.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using program_test::running_program;
+namespace key = program_test::key;
 
 namespace {
 
@@ -31,6 +39,97 @@ QByteArray bytes_of(const QString& path)
 // The keysym of the keyboard's Left arrow, which steps a tab bar to the tab before.
 constexpr uint32_t k_left = 0xff51;
 
+// The system settings of a program in `work` in language `language` (0 Chinese, 1
+// English, 2 Spanish).
+bool store_language(const QString& work, int language)
+{
+    const QString here = QDir::currentPath();
+    if (!QDir::setCurrent(work))
+        return false;
+    QDir().mkpath(settings_file_path(QString()));
+    load_default_system_para();
+    g_system_setting.language_index = language;
+    const bool stored = save_system_setting_all();
+    QDir::setCurrent(here);
+    return stored;
+}
+
+// The words of a report line in one language.
+struct report_words {
+    QString separator;      // between the lists
+    QString open, close;    // round a cause
+    QRegularExpression more;  // "<names> and <n> more"
+    QRegularExpression files; // "<n> files"
+};
+
+// A report line read back: each list's caption with the names it shows, how many more
+// it counts, and its cause.
+struct shown_list {
+    QStringList names;
+    int more = 0;
+    QString cause;
+};
+
+// Reads `line` as lists of `captions`: false (with `why`) when a part has none of them.
+bool read_lists(const QString& line, const report_words& w, const QStringList& captions,
+                QHash<QString, shown_list>* out, QString* why)
+{
+    for (const QString& part : line.split(w.separator)) {
+        const auto caption = std::find_if(captions.begin(), captions.end(), [&](const QString& c) { return part.startsWith(c); });
+        if (caption == captions.end()) {
+            *why = QStringLiteral("no list's caption: ") + part;
+            return false;
+        }
+        QString names = part.mid(caption->size());
+        shown_list& list = (*out)[*caption];
+        if (names.endsWith(w.close)) {
+            const int at = names.lastIndexOf(w.open);
+            list.cause = names.mid(at + w.open.size(), names.size() - at - w.open.size() - w.close.size());
+            names = names.left(at);
+        }
+        if (const QRegularExpressionMatch m = w.files.match(names); m.hasMatch()) {
+            list.more = m.captured(1).toInt();
+        } else {
+            if (const QRegularExpressionMatch more = w.more.match(names); more.hasMatch()) {
+                list.more = more.captured(2).toInt();
+                names = more.captured(1);
+            }
+            list.names = names.split(QStringLiteral(", "));
+        }
+    }
+    return true;
+}
+
+// True when the list shows names of `expected` alone, each whole and once, and counts
+// the rest: every file under its true outcome.
+bool list_is_true(const shown_list& list, const QStringList& expected)
+{
+    for (const QString& name : list.names)
+        if (!expected.contains(name) || list.names.count(name) != 1)
+            return false;
+    return list.names.size() + list.more == expected.size();
+}
+
+// A break point (zero-width space) placed before a combining mark parts a letter from
+// its accent.
+bool parts_an_accent(const QString& text)
+{
+    for (int i = 0; i + 1 < text.size(); ++i)
+        if (text.at(i) == QChar(0x200B) && text.at(i + 1).category() == QChar::Mark_NonSpacing)
+            return true;
+    return false;
+}
+
+// The next message box's trace line, as title, line 1 and line 2 (its break points kept).
+QStringList next_message(running_program& p)
+{
+    const QByteArray line = p.next_screen_line_where([](const QByteArray& l) { return l.startsWith("message "); });
+    const QString text = QString::fromUtf8(line.mid(8));
+    const int colon = text.indexOf(QStringLiteral(": "));
+    const int bar = text.indexOf(QStringLiteral(" | "));
+    return {text.left(colon), text.mid(colon + 2, bar - colon - 2), text.mid(bar + 3)};
+}
+
 } // namespace
 
 class tst_shell_app_file_copies : public QObject {
@@ -45,13 +144,20 @@ private slots:
         QTest::addColumn<int>("ticked");           // the first rows of the list ticked
         QTest::addColumn<QByteArray>("told");
         QTest::addColumn<QStringList>("added"); // files the copy wrote, by path
-        const QByteArray there = "1 file was not copied: a file of that name is already on the disk";
+        const QByteArray there = "Not copied: CalFile_a.csv (A file of that name is already on the disk)";
         QTest::newRow("in: the only file is there already")
             << true << QStringList{"CalFile_a.csv"} << QStringList{"CalibrationData/CalFile_a.csv"} << 1
-            << "message Tip: No file was copied | " + there << QStringList();
+            << "message Nothing copied: No file was copied | " + there << QStringList();
         QTest::newRow("in: one of two is there already")
             << true << QStringList{"CalFile_a.csv", "CalFile_b.csv"} << QStringList{"CalibrationData/CalFile_a.csv"}
-            << 2 << "message Tip: 1 of 2 files were copied | " + there
+            << 2 << "message Partly copied: 1 of 2 files were copied | " + there + "; Copied: CalFile_b.csv"
+            << QStringList{"CalibrationData/CalFile_b.csv"};
+        // What stands in the way is named as it is: a folder is no file.
+        QTest::newRow("in: a folder of that name")
+            << true << QStringList{"CalFile_a.csv", "CalFile_b.csv"} << QStringList{"CalibrationData/CalFile_a.csv/"}
+            << 2
+            << QByteArray("message Partly copied: 1 of 2 files were copied | Not copied: CalFile_a.csv (A folder of that "
+                          "name is on the disk); Copied: CalFile_b.csv")
             << QStringList{"CalibrationData/CalFile_b.csv"};
         QTest::newRow("in: a link of no type on the stick")
             << true << QStringList{"notes.csv>"} << QStringList() << 1
@@ -64,7 +170,9 @@ private slots:
             << QStringList();
         QTest::newRow("out: the only file is there already")
             << false << QStringList{"DataFile_DTF_1.csv"} << QStringList{"MeasureData/DataFile_DTF_1.csv"} << 1
-            << "message Tip: No file was copied | " + there << QStringList();
+            << QByteArray("message Nothing copied: No file was copied | Not copied: DataFile_DTF_1.csv (A file of that "
+                          "name is already on the disk)")
+            << QStringList();
     }
     void a_copy_s_box_names_what_it_did()
     {
@@ -87,7 +195,7 @@ private slots:
                 QVERIFY(write_bytes(path, "stick"));
         }
         for (const QString& name : internal)
-            QVERIFY(write_bytes(dir.filePath(name), "internal"));
+            QVERIFY(name.endsWith(QLatin1Char('/')) ? dir.mkpath(name) : write_bytes(dir.filePath(name), "internal"));
         QVERIFY(dir.mkpath(QStringLiteral("CalibrationData")) && dir.mkpath(QStringLiteral("MeasureData")));
         const auto files_of = [&dir](const char* folder) {
             return QDir(dir.filePath(QLatin1String(folder))).entryList(QDir::Files | QDir::System | QDir::Hidden);
@@ -111,12 +219,21 @@ private slots:
         QVERIFY(p.touch_key("rvx_dlg_file_manager.btnCopyTo"));
         // A copy that wrote files is told until Ok; one that wrote none may count down.
         QVERIFY2(added.isEmpty() ? p.answer(told) : p.answer_waiting(told), p.why(2000).constData());
+        // The files copied lost their ticks, those not copied kept theirs: Copy again
+        // takes only what was left out, and says the same of it.
+        if (!added.isEmpty()) {
+            QVERIFY(p.touch_key("rvx_dlg_file_manager.btnCopyTo"));
+            const QByteArray again = "message Nothing copied: No file was copied | "
+                                     + told.mid(told.indexOf("| ") + 2, told.indexOf("; Copied") - told.indexOf("| ") - 2);
+            QVERIFY2(p.answer(again), p.why(2000).constData());
+        }
         QVERIFY(p.touch_key("rvx_dlg_file_manager.btnHome") && p.wait_for_screen("hidden rvx_dlg_file_manager"));
         QVERIFY(p.end_by_sigterm());
 
         // What was there is as it was; the copy added what it says it copied, no more.
         for (const QString& name : internal)
-            QCOMPARE(bytes_of(dir.filePath(name)), QByteArray("internal"));
+            if (!name.endsWith(QLatin1Char('/')))
+                QCOMPARE(bytes_of(dir.filePath(name)), QByteArray("internal"));
         QCOMPARE(bytes_of(target), QByteArray("outside"));
         QStringList now = files_of("CalibrationData") + files_of("MeasureData") + files_of("mnt/usb");
         QStringList expected = folders_before;
@@ -127,6 +244,133 @@ private slots:
         QCOMPARE(now, expected);
         for (const QString& path : added)
             QCOMPARE(bytes_of(dir.filePath(path)), QByteArray("stick"));
+    }
+
+    // Long names of three kinds (Latin, Spanish with its accents as decomposed letters,
+    // Chinese), in each language: a deletion with three files the disk keeps, then a copy
+    // from the stick of five files and three links, both of every file listed. Each box
+    // names every file it shows whole and under its true outcome, counts the rest, and
+    // keeps the cause; a letter is never parted from its accent; the one-key boxes close
+    // with Home.
+    void long_names_stay_under_their_outcome_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("words"); // separator, open, close, more, files
+        QTest::addColumn<QStringList>("captions"); // not copied, copied, kept, deleted
+        QTest::addColumn<QStringList>("causes");   // link, write-protected folder
+        QTest::newRow("Chinese") << 0
+                                 << QStringList{QString::fromUtf8("\uff1b"), QString::fromUtf8("\uff08"), QString::fromUtf8("\uff09"),
+                                                QString::fromUtf8("^(.*) \u53ca\u53e6\u5916 (\\d+) \u4e2a$"),
+                                                QString::fromUtf8("^(\\d+) \u4e2a\u6587\u4ef6$")}
+                                 << QStringList{QString::fromUtf8("\u672a\u590d\u5236\uff1a"), QString::fromUtf8("\u5df2\u590d\u5236\uff1a"),
+                                                QString::fromUtf8("\u4fdd\u7559\uff1a"), QString::fromUtf8("\u5df2\u5220\u9664\uff1a")}
+                                 << QStringList{QString::fromUtf8("\u5b83\u662f\u4e00\u4e2a\u94fe\u63a5\uff0c\u4e0d\u662f\u6587\u4ef6"),
+                                                QString::fromUtf8("\u6587\u4ef6\u5939\u6709\u5199\u4fdd\u62a4")};
+        QTest::newRow("English") << 1
+                                 << QStringList{"; ", " (", ")", "^(.*) and (\\d+) more$", "^(\\d+) files?$"}
+                                 << QStringList{"Not copied: ", "Copied: ", "Kept: ", "Deleted: "}
+                                 << QStringList{"It is a link, not a file", "The folder is write-protected"};
+        QTest::newRow("Spanish") << 2
+                                 << QStringList{"; ", " (", ")", QString::fromUtf8("^(.*) y (\\d+) m\u00e1s$"),
+                                                "^(\\d+) archivos?$"}
+                                 << QStringList{"No copiado: ", "Copiado: ", "Conservado: ", "Borrado: "}
+                                 << QStringList{"Es un enlace, no un archivo",
+                                                QString::fromUtf8("La carpeta est\u00e1 protegida contra escritura")};
+    }
+    void long_names_stay_under_their_outcome()
+    {
+        QFETCH(int, language);
+        QFETCH(QStringList, words);
+        QFETCH(QStringList, captions);
+        QFETCH(QStringList, causes);
+        const report_words w{words[0], words[1], words[2], QRegularExpression(words[3]), QRegularExpression(words[4])};
+        QTemporaryDir work, outside;
+        QVERIFY(work.isValid() && outside.isValid());
+        const QDir dir(work.path());
+        QVERIFY(store_language(work.path(), language));
+        const QString target = outside.filePath(QStringLiteral("target.csv"));
+        QVERIFY(write_bytes(target, "outside"));
+        // Names of each kind, as long as a name of the disk may be (255 bytes).
+        const QString latin = QStringLiteral("North_Tower_Sector_3_Feeder_Return_Loss_Measurement_");
+        const QString spanish = QString::fromUtf8("Medicio\u0301n_de_pe\u0301rdida_de_retorno_del_an\u0303o_");
+        const QString chinese = QString::fromUtf8("\u5317\u5854\u7b2c\u4e09\u6247\u533a\u9988\u7ebf\u56de\u6ce2\u635f\u8017\u6d4b\u91cf_");
+        const auto named = [](const QString& prefix, const QString& stem, const QString& tail) {
+            QString name = prefix + stem.repeated(8);
+            while ((name + tail).toUtf8().size() > 200)
+                name.chop(1);
+            return name + tail;
+        };
+        const QStringList files{named("CalFile_", latin, "_1.csv"), named("CalFile_", latin, "_2.csv"),
+                                named("CalFile_", spanish, "_3.csv"), named("CalFile_", spanish, "_4.csv"),
+                                named("CalFile_", chinese, "_5.csv")};
+        const QStringList links{named("CalFile_", latin, "_link.csv"), named("CalFile_", spanish, "_link.csv"),
+                                named("CalFile_", chinese, "_link.csv")};
+        for (const QString& name : files)
+            QVERIFY(write_bytes(dir.filePath(QStringLiteral("mnt/usb/") + name), "stick"));
+        for (const QString& name : links)
+            QVERIFY(QFile::link(target, dir.filePath(QStringLiteral("mnt/usb/") + name)));
+        // Deleted: two of the calibration folder; kept: three of the write-protected
+        // measurement folder.
+        const QStringList deleted{named("CalFile_", spanish, "_gone.csv"), named("CalFile_", chinese, "_gone.csv")};
+        const QStringList kept{named("DataFile_DTF_", latin, "_kept.csv"), named("DataFile_DTF_", spanish, "_kept.csv"),
+                               named("DataFile_DTF_", chinese, "_kept.csv")};
+        for (const QString& name : deleted)
+            QVERIFY(write_bytes(dir.filePath(QStringLiteral("CalibrationData/") + name), "internal"));
+        for (const QString& name : kept)
+            QVERIFY(write_bytes(dir.filePath(QStringLiteral("MeasureData/") + name), "internal"));
+        write_protected locked(dir.filePath(QStringLiteral("MeasureData")));
+        QVERIFY(locked.active());
+
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.enter_menu());
+        QVERIFY(p.touch_key("rvx_main.btnMainSystemSet") && p.wait_for_screen("shown rvx_dlg_sysset"));
+        QVERIFY(p.touch_key("rvx_dlg_sysset.btnFileManager") && p.wait_for_screen("shown rvx_dlg_file_manager"));
+
+        // The internal disk: all ticked, deleted, the question answered Ok.
+        QVERIFY(p.touch_key("rvx_dlg_file_manager.btnSelectAll"));
+        QVERIFY(p.touch_key("rvx_dlg_file_manager.btnDeleteAll"));
+        QVERIFY2(p.wait_for_screen("shown rvx_message_box") && p.box_takes_keys()
+                     && p.touch_key("rvx_message_box.btnOkA") && p.wait_for_screen("hidden rvx_message_box"),
+                 p.why(2000).constData());
+        QStringList box = next_message(p);
+        QVERIFY2(box.value(1).contains(QLatin1Char('3')), qPrintable(box.join(QLatin1String(" | "))));
+        QVERIFY2(!parts_an_accent(box.value(2)), qPrintable(box.value(2)));
+        QString why;
+        QHash<QString, shown_list> lists;
+        const QString delete_line = QString(box.value(2)).remove(QChar(0x200B));
+        QVERIFY2(read_lists(delete_line, w, {captions[2], captions[3]}, &lists, &why), qPrintable(why + "\n" + delete_line));
+        QVERIFY2(list_is_true(lists.value(captions[2]), kept) && lists.value(captions[2]).cause == causes[1],
+                 qPrintable(delete_line));
+        QVERIFY2(list_is_true(lists.value(captions[3]), deleted), qPrintable(delete_line));
+        // A box with one key: Home closes it.
+        QVERIFY(p.box_takes_keys() && p.press({key::home}) && p.wait_for_screen("hidden rvx_message_box"));
+
+        // The stick: all ticked, copied to the internal disk.
+        QVERIFY2(p.tab_to("rvx_dlg_file_manager.qt_tabwidget_tabbar"), p.why(2000).constData());
+        QVERIFY(p.type_key(k_left));
+        QVERIFY(p.touch_key("rvx_dlg_file_manager.btnSelectAll"));
+        QVERIFY(p.touch_key("rvx_dlg_file_manager.btnCopyTo"));
+        box = next_message(p);
+        QVERIFY2(box.value(1).contains(QLatin1Char('3')), qPrintable(box.join(QLatin1String(" | "))));
+        QVERIFY2(!parts_an_accent(box.value(2)), qPrintable(box.value(2)));
+        lists.clear();
+        const QString copy_line = QString(box.value(2)).remove(QChar(0x200B));
+        QVERIFY2(read_lists(copy_line, w, {captions[0], captions[1]}, &lists, &why), qPrintable(why + "\n" + copy_line));
+        QVERIFY2(list_is_true(lists.value(captions[0]), links) && lists.value(captions[0]).cause == causes[0],
+                 qPrintable(copy_line));
+        QVERIFY2(list_is_true(lists.value(captions[1]), files), qPrintable(copy_line));
+        QVERIFY(p.box_takes_keys() && p.press({key::home}) && p.wait_for_screen("hidden rvx_message_box"));
+        QVERIFY(p.touch_key("rvx_dlg_file_manager.btnHome") && p.wait_for_screen("hidden rvx_dlg_file_manager"));
+        QVERIFY(p.end_by_sigterm());
+
+        // The disk holds what the boxes said.
+        for (const QString& name : files)
+            QCOMPARE(bytes_of(dir.filePath(QStringLiteral("CalibrationData/") + name)), QByteArray("stick"));
+        for (const QString& name : kept)
+            QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("MeasureData/") + name)));
+        for (const QString& name : deleted)
+            QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("CalibrationData/") + name)));
     }
 };
 

@@ -413,7 +413,7 @@ private slots:
             QVERIFY(p.press({key::enter}));
         } else {
             QVERIFY(p.touch_key("rvx_message_box.btnOkA"));
-            QVERIFY2(p.wait_for_screen("message Tip: File Operation Finished | "), p.why(3000).constData());
+            QVERIFY2(p.wait_for_screen_start("message Tip: File Operation Finished | "), p.why(3000).constData());
             QVERIFY(p.box_takes_keys() && p.press({key::enter}));
         }
         QVERIFY(p.wait_for_screen("hidden rvx_message_box"));

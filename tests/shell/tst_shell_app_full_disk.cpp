@@ -406,7 +406,8 @@ private slots:
         QTemporaryDir work;
         QVERIFY(work.isValid());
         QVERIFY(set_up_device(work.path()));
-        QCOMPARE(told_on_f3(work.path(), -1, true), box("Tip", tr_in("QObject", "File Operation Finished")));
+        const QByteArray told = told_on_f3(work.path(), -1, true);
+        QVERIFY2(told.startsWith(box("Tip", tr_in("QObject", "File Operation Finished"))), told.constData());
         const QMap<QString, QByteArray> before = pictures_below(work.path());
         const QStringList stored = before.keys().filter(QStringLiteral("MeasureData/"));
         QCOMPARE(stored.size(), 1);

@@ -307,7 +307,7 @@ void tst_shell_app_keypad::a_question_takes_the_key_its_frame_marks()
             return;
         }
         // The file deleted is told until Ok.
-        QVERIFY2(p.answer_waiting("message Tip: File Operation Finished | "), p.why(3000).constData());
+        QVERIFY2(p.answer_waiting_starting("message Tip: File Operation Finished | "), p.why(3000).constData());
         QCOMPARE(data.entryList(QDir::Files).size(), 1);
     } else if (power_off) {
         // One write: "=" goes to the box, and F2 to whatever holds the keypad after it.

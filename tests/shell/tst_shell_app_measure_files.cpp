@@ -116,7 +116,7 @@ class tst_shell_app_measure_files : public QObject {
     bool import(running_program& p, int file_row)
     {
         return open_import(p) && p.touch_row("rvx_save_import.strGridSaveImportFile", file_row)
-               && p.touch_key("rvx_save_import.btnSaveImportOK") && p.answer(k_finished_box)
+               && p.touch_key("rvx_save_import.btnSaveImportOK") && p.answer_starting(k_finished_box)
                && p.wait_for_screen("hidden rvx_save_import")
                // Back to the first page of the column, where Data->Mem is.
                && p.touch_key("rvx_measure.btnMeasureFile")
@@ -124,6 +124,44 @@ class tst_shell_app_measure_files : public QObject {
     }
 
 private slots:
+    // A save and an import each end with "File Operation Finished" and the file's name
+    // (for the import, what it replaced), in boxes with one key that Home closes as "="
+    // does; the name said is the file's on the disk.
+    void a_save_and_an_import_name_their_file()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const QDir data(QDir(work.path()).filePath(QStringLiteral("MeasureData")));
+        QVERIFY(data.mkpath(QStringLiteral(".")));
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY2(p.calibrate_from_menu(), p.why(2000).constData());
+        QVERIFY(p.touch_keys({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}));
+        QVERIFY(p.wait_for_screen("shown rvx_measure"));
+        // Single Run, Save Data (F4), the proposed name taken with "=".
+        QVERIFY(p.press({key::f6}) && p.press({key::f4}) && p.wait_for_screen("shown rvx_save_import")
+                && p.press({key::enter}));
+        QVERIFY2(p.wait_for_screen_start("message Tip: File Operation Finished | Saved as DataFile_DTF_"),
+                 p.why(2000).constData());
+        const QStringList files = data.entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        const QString name = files.first();
+        QVERIFY2(p.log.contains("message Tip: File Operation Finished | Saved as " + name.toUtf8() + " (Local Storage)\n"),
+                 p.why(2000).constData());
+        QVERIFY(p.box_takes_keys() && p.press({key::home}) && p.wait_for_screen("hidden rvx_message_box"));
+        QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
+
+        QVERIFY(open_import(p));
+        QVERIFY(p.touch_row("rvx_save_import.strGridSaveImportFile", 0));
+        QVERIFY(p.touch_key("rvx_save_import.btnSaveImportOK"));
+        const QByteArray imported = "message Tip: File Operation Finished | " + name.toUtf8()
+                                    + " was imported: it replaced the sweep, the distances and the trace in force";
+        QVERIFY2(p.box_waits(imported), p.why(2000).constData());
+        QVERIFY(p.box_takes_keys() && p.press({key::home}) && p.wait_for_screen("hidden rvx_message_box"));
+        QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
+        QVERIFY(p.end_by_sigterm());
+    }
+
     // A DTF file the DTF screen would not take is refused with the box the screen shows
     // for it, which names the cause, and the stored settings stay, also across the end of
     // the program: a sweep narrower than its points allow (5999..6000 MHz at 551 points,
@@ -241,7 +279,7 @@ private slots:
         QVERIFY(write_file(dir.filePath(QStringLiteral("MeasureData/huge.csv")), frequency_rl_file(1)));
         QVERIFY(p.touch_key("rvx_measure.btnMeasureFileImportData") && p.wait_for_screen("shown rvx_save_import"));
         QVERIFY(p.touch_row("rvx_save_import.strGridSaveImportFile", 0));
-        QVERIFY(p.touch_key("rvx_save_import.btnSaveImportOK") && p.answer(k_finished_box));
+        QVERIFY(p.touch_key("rvx_save_import.btnSaveImportOK") && p.answer_starting(k_finished_box));
         QVERIFY(p.end_by_sigterm());
     }
 
@@ -439,7 +477,7 @@ private slots:
         QVERIFY(swept);
         QVERIFY(pick_file(p));
         QVERIFY(p.answer_ok(question)); // Yes
-        QVERIFY(p.answer(k_finished_box));
+        QVERIFY(p.answer_starting(k_finished_box));
         QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
         QVERIFY(p.end_by_sigterm());
         const QByteArray imported = bytes_of(settings);
@@ -499,7 +537,7 @@ private slots:
         if (!imported)
             QVERIFY2(p.wait_for_screen(question.constData()), p.why(2000).constData());
         if (imported) {
-            QVERIFY2(p.answer(k_finished_box), p.why(2000).constData());
+            QVERIFY2(p.answer_starting(k_finished_box), p.why(2000).constData());
             QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
             QTRY_VERIFY_WITH_TIMEOUT(bytes_of(settings).contains("SignalStartFreq=700\n"), 10000);
         } else {
@@ -643,7 +681,7 @@ private slots:
         QVERIFY(p.press({key::f4}));
         QVERIFY(p.wait_for_screen("shown rvx_save_import"));
         QVERIFY(p.press({key::enter}));
-        QVERIFY(p.answer(k_finished_box));
+        QVERIFY(p.answer_starting(k_finished_box));
         QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
         QVERIFY(p.end_by_sigterm());
 

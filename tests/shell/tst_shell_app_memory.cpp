@@ -137,7 +137,7 @@ private slots:
         QVERIFY(p.press({key::f4}));
         QVERIFY2(p.wait_for_screen("shown rvx_save_import"), p.why(3000).constData());
         QVERIFY(p.press({key::enter}));
-        QVERIFY2(p.answer("message Tip: File Operation Finished | "), p.why(3000).constData());
+        QVERIFY2(p.answer_starting("message Tip: File Operation Finished | "), p.why(3000).constData());
         QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
         const QDir data(QDir(work.path()).filePath(QStringLiteral("MeasureData")));
         const QStringList saved = data.entryList(QDir::Files);

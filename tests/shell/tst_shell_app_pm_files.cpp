@@ -231,7 +231,7 @@ private slots:
         QVERIFY(p.start(work.path()));
         QVERIFY(open_power_meter(p));
         QVERIFY(import_first_listed(p));
-        QVERIFY2(p.answer("message Tip: File Operation Finished | "), p.why(3000).constData());
+        QVERIFY2(p.answer_starting("message Tip: File Operation Finished | "), p.why(3000).constData());
         QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
         // The file's threshold is not the one in force: said until Ok.
         QVERIFY2(p.answer_waiting("message Warning: Settings changed to fit the TPM | CCDF threshold: 57 dBm is now "

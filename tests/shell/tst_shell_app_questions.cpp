@@ -239,7 +239,7 @@ QHash<QString, question> questions()
         [](const QString& work) { return QDir(work).mkpath(QStringLiteral("CalibrationData")); },
         [](running_program& p, const QString&) {
             return calibrated(p) && p.press({key::f4}) && p.wait_for_screen("shown rvx_save_import")
-                   && p.press({key::enter}) && p.answer("message Tip: File Operation Finished | ")
+                   && p.press({key::enter}) && p.answer_starting("message Tip: File Operation Finished | ")
                    && p.wait_for_screen("hidden rvx_save_import") && p.touch_key("rvx_calibration.btnCalibrationFileOp")
                    && p.wait_for_screen("page rvx_calibration.sWidCalibrationRightMenu 1")
                    && p.touch_key("rvx_calibration.btnCalibrationFileImportData")
@@ -250,7 +250,7 @@ QHash<QString, question> questions()
         },
         [](running_program& p, const QString&, bool ok) {
             if (ok)
-                return unless(p.answer("message Tip: File Operation Finished | "), "Ok imported nothing");
+                return unless(p.answer_starting("message Tip: File Operation Finished | "), "Ok imported nothing");
             const int after = p.log.size();
             if (!p.end_by_sigterm())
                 return QStringLiteral("no clean end");
@@ -308,6 +308,8 @@ private slots:
     void the_panel_reaches_both_answers_data();
     void the_panel_reaches_both_answers();
     void the_keys_of_a_question_stay_put_while_it_counts_down();
+    void the_module_question_takes_each_panel_answer_every_time_data();
+    void the_module_question_takes_each_panel_answer_every_time();
 };
 
 // Each question by the panel alone: "=" as it opens keeps; "." then "=" (or "-" then
@@ -380,6 +382,101 @@ void tst_shell_app_questions::the_panel_reaches_both_answers()
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     if (p.app.state() == QProcess::Running)
         QVERIFY(p.end_by_sigterm());
+}
+
+// The module question of an Ecal, asked right after the question of the calibration in
+// force, answered by the panel in one fresh session after another, its keys pressed as
+// the question shows, as a user who has just answered the one before does: Home and "="
+// keep the first module's kit and leave the calibration screen in front; "." then "="
+// runs the Ecal with the new module. Each answer does what it says every time: a key of
+// the question's first moment is no longer lost to it (the question then closed itself
+// as Cancel when its count ran out: "." lost made "=" a Cancel, Home lost left the
+// screen behind to the next Home). The first question is answered by a touch, or by the
+// panel too.
+void tst_shell_app_questions::the_module_question_takes_each_panel_answer_every_time_data()
+{
+    QTest::addColumn<QByteArray>("keys");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<bool>("by_panel_first");
+    QTest::newRow("Home") << QByteArray("home") << false << false;
+    QTest::newRow("=") << QByteArray("=") << false << false;
+    QTest::newRow(". =") << QByteArray(". =") << true << false;
+    QTest::newRow("the first question by the panel too, . =") << QByteArray(". =") << true << true;
+}
+
+void tst_shell_app_questions::the_module_question_takes_each_panel_answer_every_time()
+{
+    QFETCH(QByteArray, keys);
+    QFETCH(bool, ok);
+    QFETCH(bool, by_panel_first);
+    const question q = questions().value(QStringLiteral("Ecal with another module than the kit's"));
+    // The first module's kit and calibration, made once, laid out anew for each session.
+    QTemporaryDir first;
+    QVERIFY(first.isValid());
+    QVERIFY2(q.set_up(first.path()), "the first module's Ecal");
+    const QList<QByteArray> module_a = ecal_written_files(first.path());
+    const QString settings_dir = QFileInfo(settings_file(first.path(), "x")).path();
+    const QStringList files = QDir(settings_dir).entryList(QDir::Files);
+    for (int round = 1; round <= 3; ++round) {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const QString to = QFileInfo(settings_file(work.path(), "x")).path();
+        QVERIFY(QDir().mkpath(to));
+        for (const QString& name : files)
+            QVERIFY(QFile::copy(QDir(settings_dir).filePath(name), QDir(to).filePath(name)));
+        running_program p;
+        p.extra_environment = q.environment;
+        QVERIFY(p.start(work.path()));
+        const QString at = QStringLiteral("round %1: ").arg(round);
+        const bool reached = by_panel_first
+            ? p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration")
+                  && p.touch_key("rvx_calibration.btnCalibrationEcal")
+                  && p.wait_for_screen("message Warning: Replace the calibration in force? | The stored calibration "
+                                       "is replaced too")
+                  && p.box_takes_keys() && p.press({key::dot}) && p.wait_for_screen("focus rvx_message_box.btnOkA")
+                  && p.press({key::enter})
+                  && p.wait_for_screen("message Warning: ecal id different [AAAA-0000-01] vs [BBBB-0000-02] | "
+                                       "overwrite current data?")
+            : q.reach(p, work.path());
+        QVERIFY2(reached, qPrintable(at + QStringLiteral("the question did not show\n") + p.why()));
+        const int asked = p.log.size();
+        for (const QByteArray& press : keys.split(' ')) {
+            const uint8_t code = press == "home" ? key::home : press == "." ? key::dot : key::enter;
+            QVERIFY(p.press({code}));
+            if (press == ".")
+                QVERIFY2(p.wait_for_screen("focus rvx_message_box.btnOkA", 20000),
+                         qPrintable(at + "\".\" did not take the frame to Ok\n" + screen_trace_tail(p.log)));
+        }
+        QVERIFY2(p.wait_for_screen("hidden rvx_message_box"), qPrintable(at + "the question did not close"));
+        const int closed = p.log.size();
+        QVERIFY2(p.wait_for_screen("hidden rvx_calibration_ecal_process"),
+                 qPrintable(at + "the Ecal sequence did not close\n" + screen_trace_tail(p.log)));
+        if (ok)
+            QVERIFY2(QTest::qWaitFor([&] {
+                         const QList<QByteArray> now = ecal_written_files(work.path());
+                         return now[0].startsWith("BBBB-0000-02,") && now[1].startsWith("BBBB-0000-02,");
+                     }, 30000),
+                     qPrintable(at + "Ok measured no calibration with the new module\n" + screen_trace_tail(p.log)));
+        // The calibration screen is still in front and takes touches (its file page
+        // turns); Home on it, and nothing before, closes it.
+        QVERIFY2(p.touch_key("rvx_calibration.btnCalibrationFileOp")
+                     && p.wait_for_screen("page rvx_calibration.sWidCalibrationRightMenu 1", 20000),
+                 qPrintable(at + "the calibration screen took no touch after the answer\n" + screen_trace_tail(p.log)));
+        QVERIFY2(p.touch_key("rvx_calibration.btnCalibrationHome") && p.wait_for_screen("hidden rvx_calibration"),
+                 qPrintable(at + "the calibration screen did not close by its Home"));
+        QVERIFY2(p.log.mid(closed).count("rvx.screens: hidden rvx_calibration\n") == 1,
+                 qPrintable(at + "the answer closed the calibration screen too\n" + screen_trace_tail(p.log)));
+        QVERIFY2(!p.log.mid(closed).contains("rvx.screens: message "),
+                 qPrintable(at + "a box followed the answer\n" + screen_trace_tail(p.log)));
+        // Answered by its keys, not closed by its count ("keys again" follows a box that
+        // went by itself).
+        QVERIFY2(!p.log.mid(asked).contains("rvx.screens: keys again"),
+                 qPrintable(at + "the question closed by its count, not by its keys\n" + screen_trace_tail(p.log)));
+        QVERIFY(p.end_by_sigterm());
+        if (!ok)
+            QVERIFY2(ecal_written_files(work.path()) == module_a,
+                     qPrintable(at + "the answer that keeps changed the kit files or the stored calibration"));
+    }
 }
 
 // In Spanish, whose "Cancelar" with its count is wider than the key as drawn: "power off

@@ -242,7 +242,7 @@ private slots:
         QVERIFY(p.press({key::f4})); // Save Data, once the sweep has landed
         QVERIFY2(p.wait_for_screen("shown rvx_save_import"), p.log.constData());
         QVERIFY(p.press({key::enter}));
-        QVERIFY(p.answer("message Tip: File Operation Finished | "));
+        QVERIFY(p.answer_starting("message Tip: File Operation Finished | "));
         QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
         QVERIFY(p.end_by_sigterm());
         const QStringList saved = QDir(QDir(work.path()).filePath(QStringLiteral("MeasureData"))).entryList(QDir::Files);

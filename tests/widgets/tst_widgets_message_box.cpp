@@ -18,12 +18,15 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTimer>
 #include <QTranslator>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -195,6 +198,33 @@ private slots:
                                                           "It is too large: 3.00 GB. Its defaults are in force")});
     }
 
+    // Many files with long names (stored over the PC link) are told by whole entries, each
+    // with its cause and outcome, as many as the box has room for, then how many more:
+    // never a cut that joins one file's name to another's cause.
+    void many_files_not_read_are_told_by_whole_entries()
+    {
+        take_refused_files();
+        const bounded_read fifo{read_status::not_regular, 0};
+        const char* defaults = QT_TRANSLATE_NOOP("QObject", "Its defaults are in force");
+        QStringList entries;
+        for (int i = 0; i < 12; ++i) {
+            const QString name = QStringLiteral("Feeder_%1_").arg(i).repeated(12) + QStringLiteral(".ini");
+            note_refused_file(QStringLiteral("settings/") + name, fifo, defaults);
+            entries << name + QStringLiteral(": It is not a regular file. Its defaults are in force");
+        }
+        modal_answers user;
+        tell_files_not_read(nullptr);
+        QCOMPARE(user.log.size(), 1);
+        const QString line = QString(user.log.first().line2).remove(QChar(0x200B));
+        QVERIFY2(!line.contains(QChar(0x2026)), qPrintable(line));
+        const QRegularExpression more(QStringLiteral("^(.*) and (\\d+) more$"));
+        const QRegularExpressionMatch m = more.match(line);
+        QVERIFY2(m.hasMatch(), qPrintable(line));
+        const QStringList shown = m.captured(1).split(QStringLiteral("; "));
+        QCOMPARE(shown, entries.mid(0, shown.size()));
+        QCOMPARE(shown.size() + m.captured(2).toInt(), entries.size());
+    }
+
     void timeout_zero_closes_at_the_first_tick()
     {
         rvx_message_box box;
@@ -268,8 +298,9 @@ private slots:
         QTest::newRow("question Home") << 0 << int(Qt::Key_Home) << true << false;
         QTest::newRow("question F2") << 0 << int(Qt::Key_F2) << false << false;
         QTest::newRow("notice =") << 1 << int(Qt::Key_Equal) << true << true;
-        QTest::newRow("notice Escape") << 1 << int(Qt::Key_Escape) << false << true;
-        QTest::newRow("notice Home") << 1 << int(Qt::Key_Home) << false << true;
+        // A box with one key: Home (the panel's arrives as Escape) closes it as "=" does.
+        QTest::newRow("notice Escape") << 1 << int(Qt::Key_Escape) << true << true;
+        QTest::newRow("notice Home") << 1 << int(Qt::Key_Home) << true << true;
         QTest::newRow("no buttons =") << 2 << int(Qt::Key_Equal) << true << true;
         QTest::newRow("no buttons Escape") << 2 << int(Qt::Key_Escape) << false << true;
     }
@@ -313,7 +344,7 @@ private slots:
         QTest::addColumn<bool>("ok");
         QTest::newRow("= on a question") << 0 << 13 << true << true;
         QTest::newRow("Escape on a question") << 0 << 20 << true << false;
-        QTest::newRow("Escape on a notice") << 1 << 20 << false << true;
+        QTest::newRow("Home on a notice") << 1 << 20 << true << true;
         QTest::newRow("digit") << 0 << 1 << false << true;
         QTest::newRow("no key") << 0 << 25 << false << true;
         QTest::newRow("outside the table") << 0 << 40 << false << true;
@@ -389,6 +420,63 @@ private slots:
         QCOMPARE(box.b_ok, ok);
         QCOMPARE(ok_clicks.count(), ok ? 1 : 0);
     }
+    // In a question's first moment the panel key that repeats the key read just before it
+    // (the bounce of the "=" that opened it, a double press) goes, and any other key
+    // pressed at it waits until it takes keys, then answers it: "." then "=" typed as it
+    // shows (right after the question before it) takes the frame to Ok and presses it,
+    // where they were lost before and "=" alone then pressed Cancel. Closed first by a
+    // touch, the box takes the keys that waited for it with it: none reaches the dialog
+    // beneath.
+    void a_question_holds_the_keys_pressed_at_it_in_its_first_moment_data()
+    {
+        QTest::addColumn<bool>("touched_first");
+        QTest::newRow("answered by the keys held") << false;
+        QTest::newRow("answered by a touch first") << true;
+    }
+    void a_question_holds_the_keys_pressed_at_it_in_its_first_moment()
+    {
+        QFETCH(bool, touched_first);
+        constexpr int k_dot = 0, k_equals = 13;
+        rvx_message_box box;
+        box.set_kind(box_kind::drop_question);
+        box.set_auto_close(false);
+        auto* ok_key = box.findChild<QPushButton*>(QStringLiteral("btnOkA"));
+        QSignalSpy ok_clicks(ok_key, &QAbstractButton::clicked);
+        // The "=" that answered the question before, read just before this one holds the
+        // keypad.
+        keypad_detach(&box);
+        emit g_keypad_thread->uartkeypad_pressed(k_equals);
+        keypad_attach(&box);
+        box.show();
+        QVERIFY(!box.takes_keys());
+        emit g_keypad_thread->uartkeypad_pressed(k_equals); // its bounce
+        emit g_keypad_thread->uartkeypad_pressed(k_dot);
+        emit g_keypad_thread->uartkeypad_pressed(k_equals);
+        QVERIFY(box.isVisible());
+        QCOMPARE(ok_clicks.count(), 0);
+        if (touched_first) {
+            QTest::mouseClick(box.findChild<QPushButton*>(QStringLiteral("btnCancelA")), Qt::LeftButton);
+            QVERIFY(!box.isVisible());
+            QCOMPARE(box.b_ok, false);
+            // The dialog that takes the keypad next, a notice that takes keys at once: the
+            // "=" held for the question does not close it.
+            rvx_message_box next;
+            next.set_auto_close(false);
+            next.show();
+            QVERIFY(next.takes_keys());
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            QVERIFY(next.isVisible());
+            emit g_keypad_thread->uartkeypad_pressed(k_dot); // a key for it acts on it
+            emit g_keypad_thread->uartkeypad_pressed(k_equals);
+            QTRY_VERIFY(!next.isVisible());
+            return;
+        }
+        QTRY_VERIFY(!box.isVisible());
+        QCOMPARE(ok_clicks.count(), 1);
+        QCOMPARE(box.b_ok, true);
+    }
+
     // A question whose Ok drops something recorded or stored (a file, a calibration, a
     // trend, settings) opens with the frame on Cancel, the key that keeps it, and the
     // frame comes back there after the check box is touched: the panel's "=", a
@@ -690,8 +778,9 @@ private slots:
         QVERIFY(huge.findChild<QLabel*>(QStringLiteral("lblMsg1"))->wordWrap());
 
         // A name from outside of thousands of characters and no blank (a cable list row
-        // stored over the PC link): shortened in its middle, the box keeps within the
-        // panel and cuts none of what it shows, at its sides or below.
+        // stored over the PC link): whole, scrolling in the lines the box has room for,
+        // the box keeps within the panel and cuts none of what it shows, at its sides or
+        // below.
         rvx_message_box named;
         const QString name = QStringLiteral("North_Tower_Sector_3_Feeder@").repeated(108).left(3000);
         named.set_message(true, name);
@@ -700,7 +789,9 @@ private slots:
         QVERIFY2(named.width() <= 800 && named.height() <= 480,
                  qPrintable(QStringLiteral("%1x%2").arg(named.width()).arg(named.height())));
         const QString seen = shown->text().remove(QChar(0x200B)); // the points a line may break at
-        QVERIFY2(seen.startsWith(name.left(20)) && seen.endsWith(name.right(20)), qPrintable(seen));
+        QCOMPARE(seen, name);
+        auto* area = named.findChild<QScrollArea*>(QStringLiteral("lblMsg2Scroll"));
+        QVERIFY(area && area->isVisible() && area->verticalScrollBar()->maximum() > 0);
         QVERIFY2(shown->height() >= shown->heightForWidth(shown->width()),
                  qPrintable(QStringLiteral("%1 of %2 px").arg(shown->height()).arg(shown->heightForWidth(shown->width()))));
         QVERIFY(clipped_texts(&named).isEmpty());

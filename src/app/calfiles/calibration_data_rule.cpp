@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-bool calibration_data_usable(const double* raw, const double* terms, int n)
+bool calibration_data_usable(const double* raw, const double* terms, int n, const double* kit)
 {
     if (n < 1)
         return false;
@@ -17,7 +17,7 @@ bool calibration_data_usable(const double* raw, const double* terms, int n)
     for (int f = 0; f < 9; ++f)
         if (!stored_cal_raw_range(f % 3).holds_all(raw + f * n, n))
             return false;
-    return !terms || calibration_terms_follow_raw(raw, terms, n);
+    return !terms || calibration_terms_follow_raw(raw, terms, n, kit);
 }
 
 namespace {
@@ -35,7 +35,7 @@ double part_error(cplx z)
 }
 } // namespace
 
-bool calibration_terms_follow_raw(const double* raw, const double* terms, int n)
+bool calibration_terms_follow_raw(const double* raw, const double* terms, int n, const double* kit)
 {
     if (n < 1 || !stored_cal_term_range().holds_all(terms, 6 * n))
         return false;
@@ -62,10 +62,18 @@ bool calibration_terms_follow_raw(const double* raw, const double* terms, int n)
             const double tolerance = k_bound_margin * (dnum + std::abs(t) * dden) / std::abs(den);
             // A = C X divides by zero whatever is measured; written so that NaN and
             // infinities fail.
-            const double off = s == 2 ? std::abs(t) : std::fabs(std::abs(t) - 1.0);
+            // The kit's own standard, as its file held it with six digits.
+            const cplx k = kit ? cplx(kit[2 * s * n + i], kit[(2 * s + 1) * n + i]) : cplx(s == 2 ? 0.0 : 1.0, 0.0);
+            const double off = std::fabs(std::abs(t) - std::abs(k)) - (kit ? part_error(k) : 0.0);
             if (!(std::abs(den) > 0.0) || !std::isfinite(tolerance) || !(off <= tolerance))
                 return false;
         }
     }
     return true;
+}
+
+bool kit_standard_possible(double re, double im)
+{
+    // Written so that NaN fails.
+    return std::hypot(re, im) <= 1.0 + part_error(cplx(re, im)) + 1e-12;
 }

@@ -160,33 +160,44 @@ bool ecal_sweep_range(const ecal_file& t, const ecal_file& x, double* start, dou
     }
     return true;
 }
+// The real and imaginary parts of the three vectors of a term set, 6 columns of n; false
+// when one holds another point count.
+bool term_columns(gsl_matrix_complex* const (&set)[3], int n, std::vector<double>* out)
+{
+    out->assign(static_cast<size_t>(6 * n), 0.0);
+    for (int k = 0; k < 3; ++k) {
+        if (term_length(set[k]) != n)
+            return false;
+        for (int i = 0; i < n; ++i) {
+            const gsl_complex z = gsl_matrix_complex_get(set[k], static_cast<size_t>(i), 0);
+            (*out)[static_cast<size_t>(2 * k * n + i)] = GSL_REAL(z);
+            (*out)[static_cast<size_t>((2 * k + 1) * n + i)] = GSL_IMAG(z);
+        }
+    }
+    return true;
+}
+
 // The calibration data rule on the calibration in force (raw standards and terms of
-// the current sweep).
+// the current sweep), against the kit the terms were solved with: the T file's, as
+// resampled for the sweep (a module's standards need not be ideal).
 bool current_calibration_usable()
 {
     const int n = current_points();
     if (n > k_raw_points)
         return false;
-    std::vector<double> raw(static_cast<size_t>(9 * n)), terms(static_cast<size_t>(6 * n));
+    std::vector<double> raw(static_cast<size_t>(9 * n)), terms, kit;
     for (int s = 0; s < 3; ++s)
         for (int c = 0; c < 3; ++c)
             std::copy_n(g_cal_raw[s][c], n, &raw[static_cast<size_t>((s * 3 + c) * n)]);
-    for (int k = 0; k < 3; ++k) {
-        if (term_length(g_abc_terms[k]) != n)
-            return false;
-        for (int i = 0; i < n; ++i) {
-            const gsl_complex z = gsl_matrix_complex_get(g_abc_terms[k], static_cast<size_t>(i), 0);
-            terms[static_cast<size_t>(2 * k * n + i)] = GSL_REAL(z);
-            terms[static_cast<size_t>((2 * k + 1) * n + i)] = GSL_IMAG(z);
-        }
-    }
-    return calibration_data_usable(raw.data(), terms.data(), n);
+    return term_columns(g_abc_terms, n, &terms) && term_columns(g_t_terms, n, &kit)
+           && calibration_data_usable(raw.data(), terms.data(), n, kit.data());
 }
 
 } // namespace
 
 bool load_ecal_data()
 {
+    forget_kit_files_refusal();
     ecal_file t, x;
     const bool t_ok = read_kit_t_file(&t);
     const bool x_ok = read_kit_x_file(&x);
@@ -207,3 +218,15 @@ bool load_ecal_data()
     return false;
 }
 
+
+bool stored_kit_standards(double start, double stop, int n, std::vector<double>* kit)
+{
+    ecal_file t;
+    if (n < 1 || !read_kit_t_file(&t) || start < t.sf || stop > t.ef)
+        return false;
+    kit->assign(static_cast<size_t>(6 * n), 0.0);
+    for (int k = 0; k < 3; ++k)
+        resample_file_reflection(t, k, start, stop, n, &(*kit)[static_cast<size_t>(2 * k * n)],
+                                 &(*kit)[static_cast<size_t>((2 * k + 1) * n)]);
+    return true;
+}

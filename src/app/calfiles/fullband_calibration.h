@@ -1,5 +1,6 @@
 #pragma once
 // The stored full-band calibration taken into force from its two kit files.
+#include <vector>
 
 // --- stored full-band calibration ----------------------------------------------------
 // Reads and checks both files before it changes anything: each (point count 1..2044 for
@@ -20,3 +21,9 @@
 // everything put back, when the standards of the files do not determine terms the
 // calibration data rule takes.
 bool load_ecal_data();
+
+// The standards of the stored kit (T) file at n points from start to stop (MHz), as
+// load_ecal_data takes them: 6 columns of n (real and imaginary of the open, short and
+// load). The calibration stored under the electronic kit was solved against them. False
+// when the file is missing or refused, or its grid does not reach the sweep.
+bool stored_kit_standards(double start, double stop, int n, std::vector<double>* kit);

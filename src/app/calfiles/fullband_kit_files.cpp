@@ -5,11 +5,13 @@
 #include "app/base/csv_number_text.h"
 #include "app/base/csv_table.h"
 #include "app/base/file_io.h"
+#include "app/calfiles/calibration_data_rule.h"
 #include "app/settings/ini_files.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_tables.h"
 #include "app/base/stored_limits.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -20,6 +22,44 @@
 namespace fullband_kit {
 
 namespace {
+// The first standard refused since the files were last looked at anew.
+QString g_refusal;
+
+QString standard_name(int standard)
+{
+    switch (standard) {
+    case 0: return QCoreApplication::translate("QObject", "open");
+    case 1: return QCoreApplication::translate("QObject", "short");
+    default: return QCoreApplication::translate("QObject", "load");
+    }
+}
+
+// A kit file's standards as a module can have them: none reflects more than it receives
+// (an open of 0.98 or a load of 0.0001, as a real module's data holds, pass).
+bool kit_standards_possible(const QString& path, const ecal_file& f)
+{
+    for (int k = 0; k < 3; ++k) {
+        const auto& re = f.columns[static_cast<size_t>(2 * k)];
+        const auto& im = f.columns[static_cast<size_t>(2 * k + 1)];
+        for (int r = 0; r < f.m; ++r) {
+            if (kit_standard_possible(re[static_cast<size_t>(r)], im[static_cast<size_t>(r)]))
+                continue;
+            const double magnitude = std::hypot(re[static_cast<size_t>(r)], im[static_cast<size_t>(r)]);
+            const double mhz = f.m == 1 ? f.sf : f.sf + (f.ef - f.sf) * r / (f.m - 1);
+            qWarning("%s refused: the standard %d reflects %g at data line %d", qPrintable(path), k + 1, magnitude,
+                     r + 1);
+            if (g_refusal.isEmpty())
+                g_refusal = QCoreApplication::translate("QObject",
+                                                        "Its kit file's %1 reflects %2 at point %3 (%4 MHz), more "
+                                                        "than any standard can")
+                                .arg(standard_name(k), QString::number(magnitude, 'g', 6), QString::number(r + 1),
+                                     QString::number(mhz, 'g', 6));
+            return false;
+        }
+    }
+    return true;
+}
+
 // Reads the file `name` of the settings directory and checks it: `columns` columns of at
 // most `max_points` points.
 bool read_ecal_file(const QString& name, int columns, int max_points, ecal_file* out)
@@ -72,12 +112,16 @@ bool read_ecal_file(const QString& name, int columns, int max_points, ecal_file*
     // The calibration data rule's ranges: the X file's first nine columns are raw
     // standards, every other column is a term.
     for (int c = 0; c < columns; ++c) {
-        const value_range range = columns == k_kit_x_columns && c < 9 ? stored_cal_raw_range(c % 3) : stored_cal_term_range();
+        const value_range range
+            = columns == k_kit_x_columns && c < 9 ? stored_cal_raw_range(c % 3) : stored_cal_term_range();
         if (!range.holds_all(f.columns[static_cast<size_t>(c)].data(), m)) {
             qWarning("%s refused: column %d holds a number no calibration gives", qPrintable(path), c + 1);
             return false;
         }
     }
+    // A kit file holds the three standards the terms are solved against.
+    if (columns == k_kit_t_columns && !kit_standards_possible(path, f))
+        return false;
     *out = std::move(f);
     return true;
 }
@@ -112,6 +156,16 @@ bool ecal_pair_matches(const ecal_file& t, const ecal_file& x)
 
 using namespace fullband_kit;
 
+void forget_kit_files_refusal()
+{
+    g_refusal.clear();
+}
+
+QString kit_files_refusal_text()
+{
+    return g_refusal.isEmpty() ? QCoreApplication::translate("QObject", "Its files are missing or damaged") : g_refusal;
+}
+
 bool ecal_point_span(int m, double sf, double ef, double start, double stop, int* first, int* last)
 {
     if (m < 1 || !(ef > sf))
@@ -126,6 +180,7 @@ bool ecal_point_span(int m, double sf, double ef, double start, double stop, int
 }
 bool stored_kit_reach(double* start, double* stop)
 {
+    forget_kit_files_refusal();
     ecal_file t, x;
     if (!read_kit_t_file(&t) || !read_kit_x_file(&x)
         || !ecal_pair_matches(t, x))

@@ -29,13 +29,22 @@ constexpr int k_kit_t_max_points = 2044;
 constexpr int k_kit_x_columns = 15;
 constexpr int k_kit_x_max_points = k_raw_points;
 // Reads the kit (T) or measured (X) file of the settings directory and checks it (see
-// fullband_calibration.h). False, with *out unchanged, when it is missing or refused.
+// fullband_calibration.h); a kit file's standards each one a real standard can have
+// (kit_standard_possible). False, with *out unchanged, when it is missing or refused; a
+// standard refused is noted for kit_files_refusal_text.
 bool read_kit_t_file(ecal_file* out);
 bool read_kit_x_file(ecal_file* out);
 // Whether the two files are one pair: one grid, one write (see fullband_kit_files.cpp).
 bool ecal_pair_matches(const ecal_file& t, const ecal_file& x);
 
 } // namespace fullband_kit
+
+// Forgets the refusal noted by the reads before (a new look at the files begins).
+void forget_kit_files_refusal();
+// Why the stored kit files were refused since forget_kit_files_refusal, as the user reads
+// it: a standard of the kit file that no standard can be (which standard, its value, the
+// point and its frequency); else that the files are missing or damaged.
+QString kit_files_refusal_text();
 
 // File points F..L of a grid of m points evenly from sf to ef that a sweep from start
 // to stop (already narrowed into the grid) covers: F = trunc((m-1)(start-sf)/(ef-sf)),

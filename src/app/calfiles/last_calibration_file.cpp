@@ -7,6 +7,7 @@
 #include "app/base/csv_number_text.h"
 #include "app/base/csv_table.h"
 #include "app/base/file_io.h"
+#include "app/calfiles/fullband_calibration.h"
 #include "app/settings/ini_files.h"
 #include "app/settings/settings_store.h"
 #include "app/state/state_globals.h"
@@ -107,6 +108,17 @@ bool save_last_cal_file()
 }
 
 namespace {
+// A calibration stored under the electronic kit was solved against the module's own
+// standards, which need not be ideal (an open of 0.98): its terms follow its raw sweeps
+// against the stored kit file's standards at its sweep.
+bool solved_against_stored_kit(const std::vector<double>& raw, const std::vector<double>& terms, double start,
+                               double stop, int n)
+{
+    std::vector<double> kit;
+    return g_stored_cal_kit.type == k_cal_kit_electronic && stored_kit_standards(start, stop, n, &kit)
+           && calibration_data_usable(raw.data(), terms.data(), n, kit.data());
+}
+
 // The last calibration file taken over, or refused with what was found (*found).
 bool take_last_cal_file(last_cal_outcome* found, bounded_read* read_as)
 {
@@ -186,7 +198,8 @@ bool take_last_cal_file(last_cal_outcome* found, bounded_read* read_as)
                 terms[static_cast<size_t>((f - 9) * n + i)] = v;
         }
     }
-    if (!calibration_data_usable(raw.data(), raw_only ? nullptr : terms.data(), n))
+    if (!calibration_data_usable(raw.data(), raw_only ? nullptr : terms.data(), n)
+        && !(!raw_only && solved_against_stored_kit(raw, terms, start, stop, n)))
         return damaged("it holds no usable calibration");
     if (!stored_calibration_kit_in_force()) {
         // Measured under another kit: its terms would correct every trace with a kit

@@ -64,6 +64,26 @@
         <source>Their defaults are in force; the file is kept as it is</source>
         <translation>已使用它们的默认值；文件保持原样</translation>
     </message>
+    <message>
+        <source>Its files are missing or damaged</source>
+        <translation>其文件缺失或已损坏</translation>
+    </message>
+    <message>
+        <source>Its kit file&apos;s %1 reflects %2 at point %3 (%4 MHz), more than any standard can</source>
+        <translation>其校准件文件的%1在第%3点（%4 MHz）的反射为%2，超出任何标准件的可能</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>开路</translation>
+    </message>
+    <message>
+        <source>short</source>
+        <translation>短路</translation>
+    </message>
+    <message>
+        <source>load</source>
+        <translation>负载</translation>
+    </message>
 </context>
 <context>
     <name>stored_names</name>

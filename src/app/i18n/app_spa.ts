@@ -64,6 +64,26 @@
         <source>Their defaults are in force; the file is kept as it is</source>
         <translation>Rigen sus valores predeterminados; el archivo se conserva tal como está</translation>
     </message>
+    <message>
+        <source>Its files are missing or damaged</source>
+        <translation>Sus archivos faltan o están dañados</translation>
+    </message>
+    <message>
+        <source>Its kit file&apos;s %1 reflects %2 at point %3 (%4 MHz), more than any standard can</source>
+        <translation>El %1 de su archivo de kit refleja %2 en el punto %3 (%4 MHz), más de lo que puede un estándar</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>abierto</translation>
+    </message>
+    <message>
+        <source>short</source>
+        <translation>cortocircuito</translation>
+    </message>
+    <message>
+        <source>load</source>
+        <translation>carga</translation>
+    </message>
 </context>
 <context>
     <name>stored_names</name>

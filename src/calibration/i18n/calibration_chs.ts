@@ -192,6 +192,10 @@
         <translation>无法将校准件保存到 %1</translation>
     </message>
     <message>
+        <source>The kit files are replaced too: the kit then reaches %1 ... %2 MHz in place of %3 ... %4 MHz</source>
+        <translation>校准件文件也将被替换：校准件随后覆盖 %1 ... %2 MHz，而不再是 %3 ... %4 MHz</translation>
+    </message>
+    <message>
         <source>The kit becomes RaroDur in place of %1</source>
         <translation>校准件将由 %1 改为 RaroDur</translation>
     </message>
@@ -310,12 +314,12 @@
         <translation>RaroDur 校准失败</translation>
     </message>
     <message>
-        <source>Its files are missing or damaged. The kit and the calibration in force are kept</source>
-        <translation>其文件缺失或已损坏。保留当前使用的校准件和校准</translation>
+        <source>%1. The kit and the calibration in force are kept</source>
+        <translation>%1。保留当前使用的校准件和校准</translation>
     </message>
     <message>
-        <source>Its files are missing or damaged. The kit in force is kept</source>
-        <translation>其文件缺失或已损坏。保留当前使用的校准件</translation>
+        <source>%1. The kit in force is kept</source>
+        <translation>%1。保留当前使用的校准件</translation>
     </message>
 </context>
 <context>

@@ -192,6 +192,10 @@
         <translation>No se pudo guardar el kit en %1</translation>
     </message>
     <message>
+        <source>The kit files are replaced too: the kit then reaches %1 ... %2 MHz in place of %3 ... %4 MHz</source>
+        <translation>También se reemplazan los archivos del kit: el kit cubrirá entonces %1 ... %2 MHz en lugar de %3 ... %4 MHz</translation>
+    </message>
+    <message>
         <source>The kit becomes RaroDur in place of %1</source>
         <translation>El kit pasa a ser RaroDur en lugar de %1</translation>
     </message>
@@ -310,12 +314,12 @@
         <translation>Falló la calibración RaroDur</translation>
     </message>
     <message>
-        <source>Its files are missing or damaged. The kit and the calibration in force are kept</source>
-        <translation>Sus archivos faltan o están dañados. Se conservan el kit y la calibración en uso</translation>
+        <source>%1. The kit and the calibration in force are kept</source>
+        <translation>%1. Se conservan el kit y la calibración en uso</translation>
     </message>
     <message>
-        <source>Its files are missing or damaged. The kit in force is kept</source>
-        <translation>Sus archivos faltan o están dañados. Se conserva el kit en uso</translation>
+        <source>%1. The kit in force is kept</source>
+        <translation>%1. Se conserva el kit en uso</translation>
     </message>
 </context>
 <context>

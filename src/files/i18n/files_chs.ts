@@ -367,6 +367,31 @@
         <source>The file name is too long: at most %1 bytes, a letter beyond A-Z counting two or three</source>
         <translation>文件名过长：最多 %1 字节，A-Z 以外的字母计两到三个字节</translation>
     </message>
+    <message>
+        <source>Saved as %1 (%2)</source>
+        <translation>已保存为 %1（%2）</translation>
+    </message>
+    <message>
+        <source>%1 was imported: it replaced the calibration in force and its sweep</source>
+        <translation>已导入 %1：它替换了当前的校准及其扫描设置</translation>
+    </message>
+    <message>
+        <source>%1 was imported: it replaced the sweep, the distances and the trace in force</source>
+        <translation>已导入 %1：它替换了当前的扫描、距离和曲线</translation>
+    </message>
+    <message>
+        <source>%1 was imported: it replaced the recorded trend and the meter&apos;s settings</source>
+        <translation>已导入 %1：它替换了记录的趋势和功率计设置</translation>
+    </message>
+    <message>
+        <source>%1 was imported: it replaced the spectrum settings and trace</source>
+        <translation>已导入 %1：它替换了频谱设置和曲线</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>what an import replaced, then the kit</comment>
+        <translation>%1。%2</translation>
+    </message>
 </context>
 <context>
     <name>rvx_preview_screen</name>

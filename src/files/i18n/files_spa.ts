@@ -367,6 +367,31 @@
         <source>The file name is too long: at most %1 bytes, a letter beyond A-Z counting two or three</source>
         <translation>El nombre del archivo es demasiado largo: como máximo %1 bytes, y una letra fuera de A-Z cuenta dos o tres</translation>
     </message>
+    <message>
+        <source>Saved as %1 (%2)</source>
+        <translation>Guardado como %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 was imported: it replaced the calibration in force and its sweep</source>
+        <translation>Se importó %1: sustituyó la calibración vigente y su barrido</translation>
+    </message>
+    <message>
+        <source>%1 was imported: it replaced the sweep, the distances and the trace in force</source>
+        <translation>Se importó %1: sustituyó el barrido, las distancias y la traza vigentes</translation>
+    </message>
+    <message>
+        <source>%1 was imported: it replaced the recorded trend and the meter&apos;s settings</source>
+        <translation>Se importó %1: sustituyó la tendencia registrada y los ajustes del medidor</translation>
+    </message>
+    <message>
+        <source>%1 was imported: it replaced the spectrum settings and trace</source>
+        <translation>Se importó %1: sustituyó los ajustes y la traza del espectro</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>what an import replaced, then the kit</comment>
+        <translation>%1. %2</translation>
+    </message>
 </context>
 <context>
     <name>rvx_preview_screen</name>

@@ -199,8 +199,8 @@
         <translation>列表为空</translation>
     </message>
     <message>
-        <source>Files of unknown type were not copied</source>
-        <translation>未知类型的文件未复制</translation>
+        <source>No data folder takes its type</source>
+        <translation>没有数据文件夹接收此类型</translation>
     </message>
     <message>
         <source>No file was copied</source>
@@ -213,14 +213,6 @@
     <message>
         <source>%1 files could not be copied</source>
         <translation>有 %1 个文件无法复制</translation>
-    </message>
-    <message>
-        <source>1 file was not copied: a file of that name is already on the disk</source>
-        <translation>有 1 个文件未复制：磁盘上已有同名文件</translation>
-    </message>
-    <message>
-        <source>%1 files were not copied: files of those names are already on the disk</source>
-        <translation>有 %1 个文件未复制：磁盘上已有同名文件</translation>
     </message>
     <message>
         <source>A file could not be deleted</source>
@@ -293,6 +285,26 @@
     <message>
         <source>%1 of %2 files were copied</source>
         <translation>已复制 %2 个文件中的 %1 个</translation>
+    </message>
+    <message>
+        <source>A link of that name is on the disk</source>
+        <translation>磁盘上有同名的链接</translation>
+    </message>
+    <message>
+        <source>A folder of that name is on the disk</source>
+        <translation>磁盘上有同名的文件夹</translation>
+    </message>
+    <message>
+        <source>A file of that name is already on the disk</source>
+        <translation>磁盘上已有同名文件</translation>
+    </message>
+    <message>
+        <source>Nothing copied</source>
+        <translation>未复制任何文件</translation>
+    </message>
+    <message>
+        <source>Partly copied</source>
+        <translation>部分复制</translation>
     </message>
 </context>
 <context>

@@ -207,8 +207,8 @@
         <translation>La lista está vacía</translation>
     </message>
     <message>
-        <source>Files of unknown type were not copied</source>
-        <translation>Archivos de tipo desconocido no copiados</translation>
+        <source>No data folder takes its type</source>
+        <translation>Ninguna carpeta de datos admite su tipo</translation>
     </message>
     <message>
         <source>No file was copied</source>
@@ -221,14 +221,6 @@
     <message>
         <source>%1 files could not be copied</source>
         <translation>No se pudieron copiar %1 archivos</translation>
-    </message>
-    <message>
-        <source>1 file was not copied: a file of that name is already on the disk</source>
-        <translation>1 archivo no se copió: ya hay un archivo con ese nombre en el disco</translation>
-    </message>
-    <message>
-        <source>%1 files were not copied: files of those names are already on the disk</source>
-        <translation>%1 archivos no se copiaron: ya hay archivos con esos nombres en el disco</translation>
     </message>
     <message>
         <source>A file could not be deleted</source>
@@ -301,6 +293,26 @@
     <message>
         <source>%1 of %2 files were copied</source>
         <translation>Se copiaron %1 de %2 archivos</translation>
+    </message>
+    <message>
+        <source>A link of that name is on the disk</source>
+        <translation>Hay un enlace con ese nombre en el disco</translation>
+    </message>
+    <message>
+        <source>A folder of that name is on the disk</source>
+        <translation>Hay una carpeta con ese nombre en el disco</translation>
+    </message>
+    <message>
+        <source>A file of that name is already on the disk</source>
+        <translation>Ya hay un archivo con ese nombre en el disco</translation>
+    </message>
+    <message>
+        <source>Nothing copied</source>
+        <translation>Nada copiado</translation>
+    </message>
+    <message>
+        <source>Partly copied</source>
+        <translation>Copiado en parte</translation>
     </message>
 </context>
 <context>

@@ -385,8 +385,8 @@ QStringList kit_refused_lines()
         && !stored_sweep_ok(coming.start, coming.stop, coming.points_index))
         return kit_reach_refused_lines(lo, hi);
     return {QObject::tr("RaroDur calibration failed"),
-            QObject::tr("Its files are missing or damaged. The sweep in force is kept; choose another kit in "
-                        "Calibration Parameter")};
+            QObject::tr("%1. The sweep in force is kept; choose another kit in Calibration Parameter")
+                .arg(kit_files_refusal_text())};
 }
 
 box_kind kit_refused_kind()

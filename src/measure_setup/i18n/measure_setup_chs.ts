@@ -326,8 +326,8 @@
         <translation>RaroDur 校准失败</translation>
     </message>
     <message>
-        <source>Its files are missing or damaged. The sweep in force is kept; choose another kit in Calibration Parameter</source>
-        <translation>其文件缺失或已损坏。当前扫描范围保持不变；请在校准参数中选择其他校准件</translation>
+        <source>%1. The sweep in force is kept; choose another kit in Calibration Parameter</source>
+        <translation>%1。当前扫描范围保持不变；请在校准参数中选择其他校准件</translation>
     </message>
     <message>
         <source>The RaroDur kit reaches %1 ... %2 MHz</source>

@@ -326,8 +326,8 @@
         <translation>Falló la calibración RaroDur</translation>
     </message>
     <message>
-        <source>Its files are missing or damaged. The sweep in force is kept; choose another kit in Calibration Parameter</source>
-        <translation>Sus archivos faltan o están dañados. Se conserva el barrido en uso; elija otro kit en Parámetros de Calibración</translation>
+        <source>%1. The sweep in force is kept; choose another kit in Calibration Parameter</source>
+        <translation>%1. Se conserva el barrido en uso; elija otro kit en Parámetros de Calibración</translation>
     </message>
     <message>
         <source>The RaroDur kit reaches %1 ... %2 MHz</source>
