@@ -763,6 +763,70 @@ private slots:
         QVERIFY2(file_at >= 0 && file_at < folder_at, qPrintable(synced.join(", ")));
     }
 
+    // A removal flushes its folder once the name is gone, or a power cut right after a
+    // delete brings the file back: the writer's own removal and the file manager's
+    // delete (which the save dialog's delete uses too), on the disk and on the stick.
+    void every_removal_flushes_its_folder_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("by_file_manager");
+        QTest::newRow("removal, data folder") << "MeasureData" << false;
+        QTest::newRow("removal, settings folder") << QString(g_data_dir) << false;
+        QTest::newRow("file manager delete, data folder") << "CalibrationData" << true;
+        QTest::newRow("file manager delete, stick") << "mnt/usb" << true;
+    }
+    void every_removal_flushes_its_folder()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, by_file_manager);
+        QVERIFY(fresh_instrument());
+        const QString path = QDir(folder).absoluteFilePath(QStringLiteral("gone.csv"));
+        QVERIFY(write_file_whole(path, "1,2\n"));
+        synced_since_last();
+        if (by_file_manager) {
+            const remove_result done = remove_files({{QStringLiteral("gone.csv"), path, 1}}, false);
+            QCOMPARE(done.removed, 1);
+        } else {
+            QVERIFY(remove_file_checked(path));
+        }
+        QVERIFY(!QFileInfo::exists(path));
+        const QStringList synced = synced_since_last();
+        QVERIFY2(synced.contains(QDir(folder).canonicalPath()),
+                 qPrintable(QStringLiteral("%1 was not flushed; flushed: %2").arg(folder, synced.join(", "))));
+    }
+
+    // The temporary name beside a file is kept within the file system's 255 bytes, so
+    // that a name as long as the disk takes (up to 255 bytes, a letter outside ASCII
+    // taking two or three) stores as a short one does: its temporary name shortens the
+    // stored name, never the stored file's own.
+    void a_name_as_long_as_the_disk_takes_is_stored_data()
+    {
+        QTest::addColumn<QString>("name");
+        const QString csv = QStringLiteral(".csv");
+        QTest::newRow("233 bytes") << QString(229, QLatin1Char('a')) + csv;
+        QTest::newRow("240 bytes") << QString(236, QLatin1Char('b')) + csv;
+        QTest::newRow("254 bytes") << QString(250, QLatin1Char('c')) + csv;
+        QTest::newRow("255 bytes") << QString(251, QLatin1Char('d')) + csv;
+        QTest::newRow("255 bytes, two-byte letters") << QString(125, QChar(0x00F1)) + QStringLiteral("x") + csv;
+        QTest::newRow("255 bytes, three-byte letters") << QString(83, QChar(0x7535)) + QStringLiteral("xx") + csv;
+    }
+    void a_name_as_long_as_the_disk_takes_is_stored()
+    {
+        QFETCH(QString, name);
+        QVERIFY(fresh_instrument());
+        const QByteArray encoded = QFile::encodeName(name);
+        QVERIFY2(encoded.size() >= 233 && encoded.size() <= 255, qPrintable(QString::number(encoded.size())));
+        const QString path = QDir(QStringLiteral("MeasureData")).absoluteFilePath(name);
+        const QByteArray bytes = rows_of(3000);
+        QString error;
+        QVERIFY2(write_file_whole(path, bytes, &error), qPrintable(error));
+        QCOMPARE(file_bytes(path), bytes);
+        // Replaced as well: the old file stands while the new one is written beside it.
+        QVERIFY2(write_file_whole(path, rows_of(100), &error), qPrintable(error));
+        QCOMPARE(file_bytes(path), rows_of(100));
+        QCOMPARE(hidden_in(QStringLiteral("MeasureData")), QStringList());
+    }
+
     // What a store cut short at its rename left (its temporary file, written whole) goes
     // when the folder is next read: at start in every folder the program writes, and on
     // the stick whenever it is listed. Nothing else goes: the user's hidden files, even

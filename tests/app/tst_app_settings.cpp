@@ -12,6 +12,7 @@
 #include "ends_within.h"
 #include "file_size_limit.h"
 #include "settings_class.h"
+#include "read_refused.h"
 #include "write_protected.h"
 
 #include <QDateTime>
@@ -1060,6 +1061,67 @@ private slots:
         QVERIFY(save_board_clock());
         QCOMPARE(stored_text(k_system_setting_file, "System-Setting/UnitIndex"), QString("1"));
         QVERIFY(QFileInfo(path_of(k_system_setting_file)).size() < 20000);
+    }
+
+    // A file that cannot be read (a read error, a mode that keeps the user out) is not
+    // replaced by a save of one or two of its keys: with the clock or the stored kit
+    // alone, the next start would read every other setting of the file as its default.
+    // The save is refused, the file stays byte for byte.
+    void a_file_that_cannot_be_read_takes_no_partial_save_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::newRow("the clock, into the system settings") << 0;
+        QTest::newRow("the stored kit, into the test/DTF settings") << 1;
+    }
+    void a_file_that_cannot_be_read_takes_no_partial_save()
+    {
+        QFETCH(int, which);
+        g_system_setting.unit_index = 1;
+        g_devtest_setting.end_distance = 12.5;
+        QVERIFY(save_system_setting_all());
+        const QString file = which == 0 ? k_system_setting_file : k_devtest_setting_file;
+        const QByteArray before = file_bytes(path_of(file));
+        QVERIFY(!before.isEmpty());
+        {
+            read_refused refused(path_of(file));
+            QVERIFY2(refused.active(), "the file can still be read");
+            const bool saved = which == 0 ? save_board_clock()
+                                          : save_stored_calibration_kit({2, 12.0, 12.0});
+            QVERIFY(!saved);
+        }
+        QCOMPARE(file_bytes(path_of(file)), before);
+    }
+
+    // The spectrum's start, stop, centre and span are one sweep: one of them damaged
+    // sends all four back to their defaults, whichever it is, while the other settings
+    // of the file are kept.
+    void one_damaged_spectrum_sweep_key_resets_the_other_three_data()
+    {
+        QTest::addColumn<QString>("key");
+        for (const char* key : {"/StartFreq", "/StopFreq", "/CenterFrq", "/SpanFrq"})
+            QTest::newRow(key + 1) << QString::fromLatin1(key);
+    }
+    void one_damaged_spectrum_sweep_key_resets_the_other_three()
+    {
+        QFETCH(QString, key);
+        load_default_spectrum_para();
+        const spectrum_setting defaults = g_spectrum_setting;
+        // A sweep of its own, none of it at a default.
+        const QList<QPair<QString, QString>> sweep = {{"/StartFreq", "1200"}, {"/StopFreq", "1800"},
+                                                     {"/CenterFrq", "1500"}, {"/SpanFrq", "600"}};
+        QList<QPair<QString, QString>> values;
+        for (const auto& v : sweep)
+            values << qMakePair(v.first, v.first == key ? QStringLiteral("abc") : v.second);
+        values << qMakePair(QStringLiteral("/fAtten"), QStringLiteral("20"));
+        write_with_qsettings(k_spectrum_setting_file, "/Spectrum-Setting", values);
+        QVERIFY(defaults.start_freq != 1200.0 && defaults.stop_freq != 1800.0);
+        QVERIFY(defaults.center_freq != 1500.0 && defaults.span_freq != 600.0 && defaults.atten != 20.0);
+        load_spectrum_setting();
+        QCOMPARE(g_spectrum_setting.start_freq, defaults.start_freq);
+        QCOMPARE(g_spectrum_setting.stop_freq, defaults.stop_freq);
+        QCOMPARE(g_spectrum_setting.center_freq, defaults.center_freq);
+        QCOMPARE(g_spectrum_setting.span_freq, defaults.span_freq);
+        QCOMPARE(g_spectrum_setting.atten, 20.0);
     }
 
     // A file far beyond any size a save writes is damage: the loader gives the defaults,
