@@ -562,6 +562,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(s.meter.streaming, 30000);
         button(s.screen.get(), "btnStart")->click();
         QTRY_VERIFY_WITH_TIMEOUT(!s.meter.streaming, 30000);
+        // A sample recorded meanwhile is asked about before Escape leaves: Ok.
+        modal_answers answers;
         QTest::keyClick(s.screen.get(), Qt::Key_Escape);
         QVERIFY(!s.screen->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(s.meter.commands().last(), QStringLiteral("70 00"), 30000);
