@@ -53,6 +53,14 @@ void calibrate()
     QVERIFY(save_last_cal_file());
 }
 
+// What a box shows wrong in `language`: a text cut, a place off the panel, a text not
+// translated.
+QStringList box_problems(QDialog* box, int language)
+{
+    return screen_checks::cut_text_problems(box) + screen_checks::geometry_problems(box, QRect(0, 0, 800, 480))
+           + screen_checks::untranslated_text_problems(box, language);
+}
+
 QString stored_kit_settings()
 {
     return QString::fromUtf8(file_bytes(settings_file_path(k_devtest_setting_file)));
@@ -570,9 +578,7 @@ private slots:
             modal_answers answers(&d);
             answers.guard();
             answers.act = [&](QDialog* box) {
-                problems << screen_checks::cut_text_problems(box)
-                         << screen_checks::geometry_problems(box, QRect(0, 0, 800, 480))
-                         << screen_checks::untranslated_text_problems(box, language);
+                problems << box_problems(box, language);
                 if (!box->focusWidget() || box->focusWidget()->objectName() != QLatin1String("btnCancelA"))
                     problems << QStringLiteral("the question does not open on Cancel");
                 modal_answers::answer_box(box, false);
@@ -582,6 +588,53 @@ private slots:
             QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("Cal.%1: ").arg(cal_on ? "On" : "Off")
                                                     + problems.join(QLatin1Char('|'))));
             QCOMPARE(d.cal_kit_type, 1);
+        }
+    }
+
+    // The boxes of a span DTF cannot take, in each language: refused from a DTF
+    // measurement, and told as in force (the calibration off after a change, on when Ok
+    // changed nothing) from the menu. Nothing cut, on the panel, and translated.
+    void the_dtf_span_boxes_read_in_every_language_data() { add_language_rows(); }
+    void the_dtf_span_boxes_read_in_every_language()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        language_scope lang(catalogue, language);
+        QVERIFY(lang.loaded);
+        struct way {
+            const char* name;
+            bool from_dtf;
+            bool changed;
+        };
+        for (const way& w : {way{"refused", true, true}, way{"told, Cal.Off", false, true},
+                             way{"told, Cal.On", false, false}}) {
+            if (!w.changed) {
+                g_signal_setting.start_freq = 954.0;
+                g_signal_setting.stop_freq = 960.0;
+            }
+            g_cal_from_measure = w.from_dtf ? 1 : 0;
+            g_measure_mode = 0;
+            rvx_calibration_set d(nullptr);
+            d.show();
+            d.start_freq = 954.0;
+            d.stop_freq = 960.0;
+            QStringList problems;
+            modal_answers answers(&d);
+            answers.guard();
+            answers.act = [&](QDialog* box) {
+                problems << box_problems(box, language);
+                modal_answers::answer_box(box, true);
+            };
+            button(d, "btnCalibrationSetOK")->click();
+            QCOMPARE(answers.shown("rvx_message_box"), 1);
+            QVERIFY2(problems.isEmpty(), qPrintable(QLatin1String(w.name) + QStringLiteral(": ")
+                                                    + problems.join(QLatin1Char('|'))));
+            if (d.isVisible())
+                d.close();
+            // Calibrated again over the sweep of the next way.
+            g_signal_setting.start_freq = 1000.0;
+            g_signal_setting.stop_freq = 1600.0;
+            calibrate();
         }
     }
 
