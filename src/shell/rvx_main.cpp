@@ -641,7 +641,9 @@ void rvx_main::on_btnExit_clicked()
     keypad_detach(this);
     rvx_message_box* box = new rvx_message_box(nullptr);
     box->set_title(message_box_title(0));
-    box->set_page(0);
+    // Powering off drops the work in hand: the box opens on Cancel, so that an "=" typed
+    // out of habit keeps the program running.
+    box->set_kind(box_kind::drop_question);
     box->set_message(false, question);
     box->exec();
     const bool confirmed = box->b_ok;
