@@ -554,6 +554,9 @@ void rvx_calibration::run_full_band_sequence()
     kit_model(axis.constData(), n, g_devtest_setting.cal_open_phase, g_devtest_setting.cal_short_phase,
               t[0].data(), t[1].data(), t[2].data());
     const QString stamp = new_kit_pair_stamp();
+    // The kit's pair and the calibration from it are stored together, or a start puts
+    // back the files before.
+    const calibration_change_scope change;
     const write_result written = write_kit_files(
         g_data_dir, kit_t_file_text(k_ecal_no_id, stamp, k_full_band_start, k_full_band_stop, t[0], t[1], t[2]),
         kit_x_file_text(k_ecal_no_id, stamp, k_full_band_start, k_full_band_stop, g_cal_raw, term_values(g_x_terms[0], n),
@@ -670,6 +673,9 @@ void rvx_calibration::on_btnCalibrationEcal_clicked()
     calibration_backup in_force;
     in_force.keep_stored_kit_files();
     in_force.keep_stored_calibration();
+    // The kit's pair, the calibration and the kit type are stored together, or a start
+    // puts back the files before.
+    const calibration_change_scope change;
     const int kit_before = g_devtest_setting.cal_kit_type;
     const double start = g_signal_setting.start_freq;
     const double stop = g_signal_setting.stop_freq;

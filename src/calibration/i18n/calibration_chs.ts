@@ -314,6 +314,14 @@
         <translation>其文件缺失或已损坏。保留当前使用的校准件和校准</translation>
     </message>
     <message>
+        <source>The kit and the calibration in force are kept</source>
+        <translation>保留当前使用的校准件和校准</translation>
+    </message>
+    <message>
+        <source>The kit in force is kept</source>
+        <translation>保留当前使用的校准件</translation>
+    </message>
+    <message>
         <source>Its files are missing or damaged. The kit in force is kept</source>
         <translation>其文件缺失或已损坏。保留当前使用的校准件</translation>
     </message>

@@ -314,6 +314,14 @@
         <translation>Sus archivos faltan o están dañados. Se conservan el kit y la calibración en uso</translation>
     </message>
     <message>
+        <source>The kit and the calibration in force are kept</source>
+        <translation>Se conservan el kit y la calibración en uso</translation>
+    </message>
+    <message>
+        <source>The kit in force is kept</source>
+        <translation>Se conserva el kit en uso</translation>
+    </message>
+    <message>
         <source>Its files are missing or damaged. The kit in force is kept</source>
         <translation>Sus archivos faltan o están dañados. Se conserva el kit en uso</translation>
     </message>
