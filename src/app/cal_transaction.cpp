@@ -419,8 +419,9 @@ bool put_back_entry(const record_entry& e)
 }
 
 int g_change_depth = 0;
-// The start could not put back a change cut short: its record stands for the state
-// before until a change runs through.
+// The start could not put back a change cut short: its record stands for the state before
+// it, which the next start tries again to bring back; no change of this run replaces or
+// removes it, since what that change leaves lies over files of no one state.
 bool g_record_left_at_start = false;
 } // namespace
 
@@ -429,7 +430,7 @@ calibration_change_scope::calibration_change_scope()
     if (g_change_depth++ > 0)
         return;
     const QString path = settings_file_path(k_calibration_change_record);
-    if (g_record_left_at_start && QFileInfo::exists(path))
+    if (g_record_left_at_start)
         return;
     const bookkeeping_write bookkeeping;
     // Without a record the change still runs: each of its files is written whole, and
@@ -440,20 +441,18 @@ calibration_change_scope::calibration_change_scope()
 
 calibration_change_scope::~calibration_change_scope()
 {
-    if (--g_change_depth > 0)
+    if (--g_change_depth > 0 || g_record_left_at_start)
         return;
     const QString path = settings_file_path(k_calibration_change_record);
     const bookkeeping_write bookkeeping;
-    if (QFileInfo::exists(path) && !remove_file_checked(path)) {
+    if (QFileInfo::exists(path) && !remove_file_checked(path))
         qWarning("the record of the calibration change could not be removed: the next start undoes the change");
-        return;
-    }
-    g_record_left_at_start = false;
 }
 
 cut_change_undo undo_cut_calibration_change()
 {
     cut_change_undo done;
+    g_record_left_at_start = false;
     const QString path = settings_file_path(k_calibration_change_record);
     if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
         return done;
@@ -462,10 +461,11 @@ cut_change_undo undo_cut_calibration_change()
     QVector<record_entry> entries;
     const bookkeeping_write bookkeeping;
     if (!read_file_within(path, k_record_max_bytes, &rec) || !parse_record(rec, &entries)) {
-        // No save writes such a record: what the files were before is not known.
+        // No save writes such a record: what the files were before is not known, and no
+        // later start would know it either. It goes; the user is told this once.
         qWarning("%s cannot be read: the calibration change cut short is not undone", qPrintable(path));
         done.kit_files = true;
-        g_record_left_at_start = true;
+        remove_file_checked(path);
         return done;
     }
     done.undone = true;

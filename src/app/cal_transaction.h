@@ -93,7 +93,8 @@ private:
 // its first store and removed once it has stored all it stores or put back what it had
 // stored. A stop in between (a power cut, a kill) leaves the record, and the next start
 // puts every file back from it before it reads any (undo_cut_calibration_change): it comes
-// up with the state before the change, whole.
+// up with the state before the change, whole. A record the start could not put back stays
+// for the next start to try again: no change of that run replaces or removes it.
 class calibration_change_scope {
 public:
     calibration_change_scope();

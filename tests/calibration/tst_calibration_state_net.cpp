@@ -235,6 +235,7 @@ private slots:
         restart_program();
         const QByteArray after = calibration_print();
         const QString after_text = state_text(state_in_force());
+        qInfo("%s: %d writes, each cut in turn", qPrintable(sequence_name(s)), writes);
         QVERIFY2(writes > 1, qPrintable(QStringLiteral("%1 wrote %2 file(s)").arg(sequence_name(s)).arg(writes)));
         QVERIFY2(after != before, qPrintable(sequence_name(s) + QStringLiteral(" changed nothing")));
         QStringList problems = r.problems;
