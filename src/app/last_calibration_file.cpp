@@ -111,6 +111,8 @@ bool save_last_cal_file()
 
 write_failure commit_calibration(calibration_backup& before)
 {
+    // The settings, the file and the kit record go together, or a start puts them back.
+    const calibration_change_scope change;
     const int failures = store_failure_counts().calibration;
     before.keep_stored_calibration();
     if (save_last_cal_file())

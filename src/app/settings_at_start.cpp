@@ -1,6 +1,7 @@
 #include "app/settings_at_start.h"
 
 #include "app/cable_loss.h"
+#include "app/cal_file_parts.h"
 #include "app/cal_transaction.h"
 #include "app/calibration_kits.h"
 #include "app/last_calibration_file.h"
@@ -19,12 +20,16 @@ bounded_read g_stored_calibration_read;
 QStringList g_start_failed_files;
 QStringList g_calibration_settings_not_read;
 write_failure g_start_failure_cause = write_failure::none;
+cut_change_undo g_cut_change;
 } // namespace
 
 void load_all_setting()
 {
     const int failures_from = store_failure_counts().settings;
     settings_io::forget_settings_files_not_read_whole();
+    // A calibration change a stop cut short is undone before anything is read: the
+    // start finds the files as they were before it.
+    g_cut_change = undo_cut_calibration_change();
     load_default_system_para();
     load_user_info_setting();
     load_system_setting();
@@ -37,6 +42,10 @@ void load_all_setting()
     last_cal_outcome found = last_cal_outcome::missing;
     load_last_cal_file(&found, &g_stored_calibration_read);
     g_stored_calibration_damaged = found == last_cal_outcome::damaged;
+    // Files a cut change left that could not be put back hold no one state: no
+    // calibration comes from them, and the user is told.
+    if (g_cut_change.found && !g_cut_change.undone)
+        cal_file_parts::clear_calibration_flags();
     // A calibration whose kit cannot be read never comes back, at any sweep; one kept
     // off by a kit in force read in part is off for want of it.
     const devtest_kits_unread unread = devtest_kits_unread_at_last_load();
@@ -52,6 +61,11 @@ void load_all_setting()
                 g_calibration_settings_not_read << file.mid(1);
     g_start_failed_files = settings_files_failed_between(failures_from, store_failure_counts().settings);
     g_start_failure_cause = write_failure(last_store_failure());
+}
+
+cut_change_undo calibration_change_cut_at_start()
+{
+    return g_cut_change;
 }
 
 QStringList calibration_settings_not_read_at_start()

@@ -10,6 +10,11 @@
 // files, then the last calibration file. The cable loss is taken from the cable's loss
 // line for the sweep loaded.
 void load_all_setting();
+// What load_all_setting found of a calibration change a stop cut short, and whether it
+// put its files back (undo_cut_calibration_change). Where it could not, the calibration is
+// off and the user is told what to do.
+struct cut_change_undo;
+cut_change_undo calibration_change_cut_at_start();
 // Whether the last calibration file load_all_setting found was refused as damaged (the
 // log says why): the calibration is off, the file as it was, and the user is told once.
 bool stored_calibration_damaged_at_start();

@@ -191,12 +191,14 @@ void forget_settings_files_not_read_whole()
 // field's range takes its default, the good ones are kept. The keys that took their
 // default are listed in `refused`, and those of them the file holds no value for (no
 // key, or an empty one) in `absent`.
-load_result load_fields(const QString& file, const QString& group, const QVector<field>& fields,
-                        const QVector<field>& defaults, QStringList* refused,
-                        QStringList* absent)
+namespace {
+// load_fields, and read_fields without `noting`: nothing told, logged or remembered.
+load_result read_record(const QString& file, const QString& group, const QVector<field>& fields,
+                        const QVector<field>& defaults, QStringList* refused, QStringList* absent, bool noting)
 {
     const QString path = settings_file_path(file);
-    g_refused_path.clear();
+    if (noting)
+        g_refused_path.clear();
     const bounded_read found = file_within(path, k_settings_file_max_bytes);
     if (found.status == read_status::cannot_open && !QFileInfo::exists(path))
         return load_result::missing;
@@ -206,9 +208,11 @@ load_result load_fields(const QString& file, const QString& group, const QVector
         // would meet it again; what the instrument holds is then what a restart reads.
         // The user loses these settings, and is told why by start-up or by the screen
         // that reads the file.
-        g_refused_path = path;
-        g_refused_found = found;
-        g_files_not_read_whole.insert(file);
+        if (noting) {
+            g_refused_path = path;
+            g_refused_found = found;
+            g_files_not_read_whole.insert(file);
+        }
         return load_result::refused;
     }
     QStringList keys;
@@ -217,7 +221,8 @@ load_result load_fields(const QString& file, const QString& group, const QVector
     QStringList texts;
     QStringList damaged;
     if (!read_ini_entries(path, group, keys, &texts, &damaged)) {
-        qWarning("settings file %s cannot be read; kept the values in force", qPrintable(path));
+        if (noting)
+            qWarning("settings file %s cannot be read; kept the values in force", qPrintable(path));
         return load_result::unreadable;
     }
     QStringList unread;
@@ -239,6 +244,8 @@ load_result load_fields(const QString& file, const QString& group, const QVector
             *refused << f.key;
         if (absent && texts.value(i).isEmpty() && !damaged.contains(f.key))
             *absent << f.key;
+        if (!noting)
+            continue;
         if (damaged.contains(f.key))
             qWarning("settings file %s: damaged value of %s, default used", qPrintable(path), qPrintable(f.key));
         else if (!texts.value(i).isEmpty())
@@ -246,11 +253,24 @@ load_result load_fields(const QString& file, const QString& group, const QVector
                      qPrintable(f.key), qPrintable(texts.value(i).left(40)));
     }
     // Values lost to damage, or a file of none at all (an empty one is no setting's).
-    if (!unread.isEmpty() || (!read_any && found.size > 0)) {
+    if (noting && (!unread.isEmpty() || (!read_any && found.size > 0))) {
         note_settings_unread(path, unread, read_any);
         g_files_not_read_whole.insert(file);
     }
     return load_result::loaded;
+}
+} // namespace
+
+load_result load_fields(const QString& file, const QString& group, const QVector<field>& fields,
+                        const QVector<field>& defaults, QStringList* refused, QStringList* absent)
+{
+    return read_record(file, group, fields, defaults, refused, absent, true);
+}
+
+load_result read_fields(const QString& file, const QString& group, const QVector<field>& fields,
+                        const QVector<field>& defaults, QStringList* refused, QStringList* absent)
+{
+    return read_record(file, group, fields, defaults, refused, absent, false);
 }
 
 } // namespace settings_io

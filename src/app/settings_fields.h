@@ -61,5 +61,11 @@ void forget_settings_files_not_read_whole();
 load_result load_fields(const QString& file, const QString& group, const QVector<field>& fields,
                         const QVector<field>& defaults, QStringList* refused = nullptr,
                         QStringList* absent = nullptr);
+// load_fields as a question, with none of its side effects: nothing is noted for the
+// user or logged, the file a loader replaces next (note_settings_replaced) and the files
+// not read whole stay as they were.
+load_result read_fields(const QString& file, const QString& group, const QVector<field>& fields,
+                        const QVector<field>& defaults, QStringList* refused = nullptr,
+                        QStringList* absent = nullptr);
 
 } // namespace settings_io

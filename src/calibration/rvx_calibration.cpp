@@ -565,7 +565,9 @@ void rvx_calibration::run_full_band_sequence()
     calculate_x1x2x3();
     const QString stamp = new_kit_pair_stamp();
     // The electronic kit's model is the module's characterization: the manual kit's
-    // phases left in the settings are no part of it.
+    // phases left in the settings are no part of it. The kit's pair and the calibration
+    // from it are stored together, or a start puts back the files before.
+    const calibration_change_scope change;
     const write_result written = write_kit_files(
         g_data_dir, ecal_kit_t_file_text(k_ecal_no_id, stamp, k_full_band_start, k_full_band_stop, n),
         kit_x_file_text(k_ecal_no_id, stamp, k_full_band_start, k_full_band_stop, g_cal_raw, term_values(g_x_terms[0], n),
@@ -684,6 +686,9 @@ void rvx_calibration::on_btnCalibrationEcal_clicked()
     calibration_backup in_force;
     in_force.keep_stored_kit_files();
     in_force.keep_stored_calibration();
+    // The kit's pair, the calibration and the kit type are stored together, or a start
+    // puts back the files before.
+    const calibration_change_scope change;
     const int kit_before = g_devtest_setting.cal_kit_type;
     const double start = g_signal_setting.start_freq;
     const double stop = g_signal_setting.stop_freq;

@@ -150,6 +150,13 @@ void rvx_calibration_set::on_chkSelECalKit_clicked()
         // A kit whose files give no calibration is refused before anything is asked: a
         // yes to a change that then fails is a question for nothing.
         double reach_start = 0.0, reach_stop = 0.0;
+        if (!stored_kit_reach(&reach_start, &reach_stop) && stored_kit_files_of_two_writes()) {
+            ui_update();
+            const QStringList lines = measure_setup::kit_files_of_two_writes_lines(
+                g_cal_on ? tr("The kit and the calibration in force are kept") : tr("The kit in force is kept"));
+            show_box(2, box_kind::not_done, lines.value(0), lines.value(1));
+            return;
+        }
         if (!stored_kit_reach(&reach_start, &reach_stop)) {
             ui_update();
             // Why, as the files' reader found it: a standard no module has, named by its
@@ -242,6 +249,9 @@ void rvx_calibration_set::on_btnCalibrationSetOK_clicked()
     const store_failures before = store_failure_counts();
     const settings_snapshot settings_before;
     if (changed || signal_name != g_signal_setting.signal_name) {
+        // The sweep, the kit and the calibration they give are stored together, or a
+        // start puts back the files before.
+        const calibration_change_scope change_stored;
         if (changed) {
             // Taken whole with its settings, or not at all.
             measure_setup::stored_sweep_change change;

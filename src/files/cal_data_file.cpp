@@ -168,7 +168,9 @@ data_file::import_status import_file(const QString& path, const data_file::calib
     if (g_cal_on && !(ask && ask(sweep)))
         return data_file::declined;
 
-    // In force only once stored: a disk that cannot keep it leaves the one before.
+    // In force only once stored: a disk that cannot keep it leaves the one before, and a
+    // stop on the way the files before.
+    const calibration_change_scope change;
     calibration_backup before;
     before.keep_stored_calibration();
     const settings_snapshot settings_before;

@@ -331,6 +331,18 @@ void rvx_main::tell_refused_calibration()
         run_message_box(this, 2, box_kind::state_lost, lines.value(0), lines.value(1));
         return;
     }
+    const cut_change_undo cut = calibration_change_cut_at_start();
+    if (cut.found && !cut.undone) {
+        // A calibration change a stop cut short, whose files could not be put back: they
+        // hold no one state, and the calibration stays off until a new one is made.
+        refused_calibration_told = true;
+        run_message_box(this, 2, box_kind::state_lost, QObject::tr("A calibration change was cut short"),
+                        cut.kit_files ? QObject::tr("Its files could not be put back as they were. Cal.Off: run "
+                                                    "the Ecal again")
+                                      : QObject::tr("Its files could not be put back as they were. Cal.Off: "
+                                                    "calibrate again"));
+        return;
+    }
     if (g_cal_on)
         return;
     if (stored_calibration_kit_unread_at_start()) {

@@ -535,6 +535,8 @@ void rvx_dlg_sysset::on_btnLoadDefault_clicked()
     if (run_message_box(this, 0, box_kind::drop_question, QObject::tr("Load Default Parameters?"), resets)) {
         // Taken whole or not at all: defaults the disk cannot keep would leave a sweep,
         // kit and calibration in force that the next start does not find.
+        // Every file it resets goes, or a start puts them all back.
+        const calibration_change_scope change;
         calibration_backup in_force;
         settings_snapshot settings_before;
         settings_before.keep_stored(k_system_setting_records);

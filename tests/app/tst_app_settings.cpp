@@ -2,6 +2,7 @@
 // not parse or lie outside their tables, and whole-file writes.
 #include "app/board.h"
 #include "app/file_io.h"
+#include "app/settings_keys.h"
 #include "app/settings_store.h"
 #include "app/refused_files.h"
 #include "app/state/state_globals.h"
@@ -1190,6 +1191,46 @@ private slots:
         QVERIFY(QFileInfo(path).isFile());
         const QString own = QString::fromLatin1(c.group).mid(1) + QLatin1String(c.own_key);
         QVERIFY(!stored_text(c.file, own).isEmpty());
+    }
+
+    // What the next start reads is a question, not a load: asked over a file holding a
+    // value that cannot be read, and between a load that refused a file and the write of
+    // the defaults in its place, it notes nothing for the user, marks no file as not read
+    // whole, and the refused file is still told once its defaults are stored.
+    void asking_what_the_next_start_reads_changes_nothing()
+    {
+        QVERIFY(save_system_setting_all());
+        QByteArray signal = file_bytes(path_of(k_signal_setting_file));
+        const int at = signal.indexOf("SignalStartFreq=");
+        QVERIFY(at >= 0);
+        signal.insert(at + int(qstrlen("SignalStartFreq=")), "abc");
+        QFile f(path_of(k_signal_setting_file));
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(signal) == signal.size());
+        f.close();
+        // A file of the cable record's keys under a name no other test refuses (each file
+        // is told once in a run).
+        const QString refused_file = QStringLiteral("/AskedCableSetting.ini");
+        QVERIFY(::mkfifo(QFile::encodeName(path_of(refused_file)).constData(), 0600) == 0);
+        settings_io::forget_settings_files_not_read_whole();
+        take_refused_files();
+
+        // A loader refuses that file; the question comes before its defaults are stored
+        // in its place.
+        cable_setting record = g_cable_setting;
+        cable_setting defaults = cable_setting_defaults();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not read: it is not a regular file$")));
+        QCOMPARE(int(settings_io::load_fields(refused_file, settings_io::g_cable_group,
+                                              settings_io::cable_fields(record), settings_io::cable_fields(defaults))),
+                 int(settings_io::load_result::refused));
+        stored_start next;
+        QVERIFY(read_stored_start(&next));
+        QCOMPARE(next.start, signal_setting_defaults().start_freq); // the default for what cannot be read
+        QCOMPARE(take_refused_files(), QStringList());
+        QVERIFY(!settings_io::settings_file_not_read_whole(k_signal_setting_file));
+        settings_io::note_settings_replaced(refused_file, true);
+        QCOMPARE(take_refused_files(),
+                 QStringList{QStringLiteral("AskedCableSetting.ini: It is not a regular file. Its defaults are in force and "
+                                            "stored in its place")});
     }
 
     void unreadable_file_is_not_replaced()

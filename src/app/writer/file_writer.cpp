@@ -28,6 +28,9 @@ std::atomic<int> g_fault_first{1};
 std::atomic<int> g_fault_last{0};
 QString g_fault_file_name; // set before g_injected_errno, read only while that is set
 std::atomic<bool> g_fault_stops_at_rename{false};
+// Set while this thread writes or removes a record of a change in progress
+// (bookkeeping_write).
+thread_local int t_bookkeeping = 0;
 
 // The errno a write or removal of `target` fails with under a test's scope; 0 when it
 // goes through. `stops` (when asked) tells the write that is to stop as a kill at its
@@ -36,6 +39,8 @@ int injected_fault(const QString& target, bool* stops = nullptr)
 {
     const int err = g_injected_errno.load();
     if (err == 0 || (!g_fault_file_name.isEmpty() && QFileInfo(target).fileName() != g_fault_file_name))
+        return 0;
+    if (t_bookkeeping > 0 && !g_fault_stops_at_rename.load())
         return 0;
     const int n = ++g_fault_seen;
     const int last = g_fault_last.load();
@@ -165,6 +170,16 @@ write_fault_for_test::~write_fault_for_test()
 int write_fault_for_test::writes_seen() const
 {
     return g_fault_seen.load();
+}
+
+bookkeeping_write::bookkeeping_write()
+{
+    ++t_bookkeeping;
+}
+
+bookkeeping_write::~bookkeeping_write()
+{
+    --t_bookkeeping;
 }
 
 whole_file_writer::whole_file_writer(const QString& path) : path(path) {}

@@ -104,3 +104,16 @@ public:
     // The writes counted so far, failed or not.
     int writes_seen() const;
 };
+
+// While one lives, this thread's writes and removals are bookkeeping (the record of a
+// change in progress, which the next start undoes a change cut short from): a scope of
+// write_fault_for_test that is not a kill neither counts nor fails them, so that a test
+// of a disk refusing a change counts the change's own stores; a scope that stops as a
+// kill counts them and stops them as it stops every write.
+class bookkeeping_write {
+public:
+    bookkeeping_write();
+    ~bookkeeping_write();
+    bookkeeping_write(const bookkeeping_write&) = delete;
+    bookkeeping_write& operator=(const bookkeeping_write&) = delete;
+};

@@ -333,6 +333,18 @@
         <source>%1. The kit in force is kept</source>
         <translation>%1。保留当前使用的校准件</translation>
     </message>
+    <message>
+        <source>The kit and the calibration in force are kept</source>
+        <translation>保留当前使用的校准件和校准</translation>
+    </message>
+    <message>
+        <source>The kit in force is kept</source>
+        <translation>保留当前使用的校准件</translation>
+    </message>
+    <message>
+        <source>Its files are missing or damaged. The kit in force is kept</source>
+        <translation>其文件缺失或已损坏。保留当前使用的校准件</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -333,6 +333,18 @@
         <source>%1. The kit in force is kept</source>
         <translation>%1. Se conserva el kit en uso</translation>
     </message>
+    <message>
+        <source>The kit and the calibration in force are kept</source>
+        <translation>Se conservan el kit y la calibración en uso</translation>
+    </message>
+    <message>
+        <source>The kit in force is kept</source>
+        <translation>Se conserva el kit en uso</translation>
+    </message>
+    <message>
+        <source>Its files are missing or damaged. The kit in force is kept</source>
+        <translation>Sus archivos faltan o están dañados. Se conserva el kit en uso</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -206,6 +206,8 @@ QString cause_then(write_failure cause, const QString& outcome)
 } // namespace
 
 struct stored_sweep_change::kept {
+    // Its settings and the calibration re-derived go together, or a start puts them back.
+    calibration_change_scope change;
     calibration_backup calibration;
     settings_snapshot settings;
     calibration_kit kit = calibration_kit_in_force();
@@ -299,10 +301,24 @@ namespace {
 QStringList g_start_sweep_lines;
 } // namespace
 
+QStringList kit_files_of_two_writes_lines(const QString& kept)
+{
+    return {QObject::tr("The RaroDur kit files were not written together"),
+            QObject::tr("Its calibration cannot be had from them. %1; run the Ecal again").arg(kept)};
+}
+
 void hold_stored_sweep_to_kit()
 {
     g_start_sweep_lines.clear();
     const sweep_def wanted = stored_sweep();
+    // A pair of two writes under the electronic kit: no sweep change can re-derive its
+    // calibration, and the user is told what to do at once.
+    if (g_devtest_setting.cal_kit_type == k_cal_kit_electronic && stored_kit_files_of_two_writes()) {
+        g_start_sweep_lines = kit_files_of_two_writes_lines(
+            g_cal_on ? QObject::tr("The calibration in force is kept for its sweep alone")
+                     : QObject::tr("Cal.Off"));
+        return;
+    }
     double lo = 0.0, hi = 0.0;
     if (kit_holds_sweep(wanted, &lo, &hi)) {
         // A stop between the two writes of a sweep change leaves the kit's calibration of
@@ -374,6 +390,8 @@ QStringList kit_refused_lines()
     if (sweep_under_kit(g_refused_sweep, &coming, &lo, &hi)
         && !stored_sweep_ok(coming.start, coming.stop, coming.points_index))
         return kit_reach_refused_lines(lo, hi);
+    if (stored_kit_files_of_two_writes())
+        return kit_files_of_two_writes_lines(QObject::tr("The sweep in force is kept"));
     return {QObject::tr("RaroDur calibration failed"),
             QObject::tr("%1. The sweep in force is kept; choose another kit in Calibration Parameter")
                 .arg(kit_files_refusal_text())};
