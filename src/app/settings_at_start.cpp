@@ -14,12 +14,10 @@ namespace {
 bool g_stored_calibration_damaged = false;
 bool g_stored_calibration_kit_unread = false;
 bounded_read g_stored_calibration_read;
-// The files of the settings failures counted while load_all_setting ran, taken as it
-// ends (the failures of later stores may push them out of those held), and the cause of
-// the last.
-QStringList g_start_failed_files;
+// The files of the settings failures counted while load_all_setting ran, with their
+// cause, taken as it ends (the failures of later stores may push them out of those held).
+settings_store_result g_start_failed;
 QStringList g_calibration_settings_not_read;
-write_failure g_start_failure_cause = write_failure::none;
 cut_change_undo g_cut_change;
 } // namespace
 
@@ -59,8 +57,7 @@ void load_all_setting()
         for (const QString& file : {k_signal_setting_file, k_devtest_setting_file})
             if (settings_io::settings_file_not_read_whole(file))
                 g_calibration_settings_not_read << file.mid(1);
-    g_start_failed_files = settings_files_failed_between(failures_from, store_failure_counts().settings);
-    g_start_failure_cause = write_failure(last_store_failure());
+    g_start_failed = settings_failed_between(failures_from, store_failure_counts().settings);
 }
 
 cut_change_undo calibration_change_cut_at_start()
@@ -83,12 +80,9 @@ bool stored_calibration_kit_unread_at_start()
     return g_stored_calibration_kit_unread;
 }
 
-QStringList settings_files_not_stored_at_start(write_failure* cause)
+settings_store_result settings_not_stored_at_start()
 {
-    const QStringList& files = g_start_failed_files;
-    if (cause)
-        *cause = files.isEmpty() ? write_failure::none : g_start_failure_cause;
-    return files;
+    return g_start_failed;
 }
 
 QString stored_calibration_refusal_at_start()

@@ -2,6 +2,7 @@
 // The settings and the stored calibration as start-up reads them, and what it found
 // that the user is told of once.
 #include "app/file_io.h"
+#include "app/store_failures.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,5 +34,5 @@ QString stored_calibration_refusal_at_start();
 // empty. The calibration's file stays as it was.
 QStringList calibration_settings_not_read_at_start();
 // The settings files load_all_setting could not write (it writes the files it finds
-// missing: a first start on a write-protected disk), each once, and in *cause why.
-QStringList settings_files_not_stored_at_start(write_failure* cause);
+// missing: a first start on a write-protected disk), each once, and why.
+settings_store_result settings_not_stored_at_start();

@@ -2,6 +2,7 @@
 // The fields of a settings record as its file keeps them: each key with its text form,
 // the value it stands for and the range a value read back must keep, and the reads and
 // writes of such fields. Used by the save and load routines (settings_store.cpp).
+#include "app/file_io.h"
 #include "app/ini_text.h"
 #include "app/stored_limits.h"
 
@@ -46,8 +47,10 @@ void copy_value(const field& from, const field& to);
 enum class load_result { loaded, missing, refused, unreadable };
 
 // Tells the settings file `file` the last load_fields refused as replaced by its
-// defaults, `stored` in its place or not; nothing for a file not refused.
-void note_settings_replaced(const QString& file, bool stored);
+// defaults, `stored` in its place or not (with the cause the store came back with);
+// nothing for a file not refused. Called once the store has run: the box says what the
+// disk holds.
+void note_settings_replaced(const QString& file, const write_result& stored);
 // The settings files not read whole (refused, or holding values that could not be read)
 // since the last forget.
 bool settings_file_not_read_whole(const QString& file);
@@ -57,7 +60,9 @@ void forget_settings_files_not_read_whole();
 // the defaults: a value that is missing, damaged, not of its form or outside its
 // field's range takes its default, the good ones are kept. The keys that took their
 // default are listed in `refused`, and those of them the file holds no value for (no
-// key, or an empty one) in `absent`.
+// key, or an empty one) in `absent`. Every value the file holds that is not kept
+// (damaged, "abc", "nan", out of range) is told to the user (note_unread_file); a key
+// with no value is not. A folder in the file's place is refused as a FIFO is.
 load_result load_fields(const QString& file, const QString& group, const QVector<field>& fields,
                         const QVector<field>& defaults, QStringList* refused = nullptr,
                         QStringList* absent = nullptr);

@@ -267,14 +267,14 @@ QStringList file_keys(const QString& file)
 
 // Writes `fields` into their file; of what the file held only the file's own keys stay
 // (file_keys), so junk or a foreign program's keys are not carried from save to save.
-bool save_fields(const QString& file, const QString& group, const QVector<field>& fields)
+write_result save_fields(const QString& file, const QString& group, const QVector<field>& fields)
 {
     QString error;
     const QStringList own = file_keys(file);
-    const bool ok = write_ini_entries(settings_file_path(file), group, entries_of(fields), &error, &own);
-    if (!ok)
+    const write_result written = write_ini_entries(settings_file_path(file), group, entries_of(fields), &error, &own);
+    if (!written)
         qWarning("settings not saved: %s", qPrintable(error));
-    return ok;
+    return written;
 }
 
 } // namespace settings_io

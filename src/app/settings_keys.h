@@ -48,6 +48,6 @@ calibration_kit stored_kit_as_read(const calibration_kit& read, const QStringLis
 QStringList file_keys(const QString& file);
 // Writes `fields` into their file; of what the file held only the file's own keys stay
 // (file_keys), so junk or a foreign program's keys are not carried from save to save.
-bool save_fields(const QString& file, const QString& group, const QVector<field>& fields);
+write_result save_fields(const QString& file, const QString& group, const QVector<field>& fields);
 
 } // namespace settings_io

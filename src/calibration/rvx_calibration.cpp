@@ -8,6 +8,7 @@
 
 #include "app/board.h"
 #include "app/cal_files.h"
+#include "app/calibration_left_text.h"
 #include "app/file_io.h"
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
@@ -714,12 +715,14 @@ void rvx_calibration::on_btnCalibrationEcal_clicked()
             // nor the calibration that needs it: the next start would find the kit before
             // with this calibration.
             const store_failures before = store_failure_counts();
-            if (save_devtest_setting() || kit_before == 2) {
+            settings_store_result stored;
+            stored.add(k_devtest_setting_file, save_devtest_setting());
+            if (stored || kit_before == 2) {
                 ui_update();
                 tell_if_not_saved(nullptr, before);
             } else {
-                const QString files = settings_files_not_stored(before).join(QStringLiteral(", "));
-                const auto cause = write_failure(last_store_failure());
+                const QString files = stored.not_stored.join(QStringLiteral(", "));
+                const auto cause = stored.cause;
                 in_force.restore();
                 in_force.restore_stored();
                 ui_update();

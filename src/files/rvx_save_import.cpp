@@ -14,6 +14,7 @@
 
 #include "app/board.h"
 #include "app/cal_files.h"
+#include "app/calibration_left_text.h"
 #include "app/file_io.h"
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
@@ -436,7 +437,7 @@ bool rvx_save_import::import_file(const QString& path)
     switch (status) {
     case data_file::imported: {
         imported = true;
-        const QStringList not_saved = not_saved_lines(before);
+        const QStringList not_saved = not_saved_lines(stores_not_kept_since(before));
         if (not_saved.isEmpty())
             show_box(0, box_kind::changed, QObject::tr("File Operation Finished"),
                      imported_line(code, QFileInfo(path).fileName(), kit_left_line(kit_before, calibration_kit_in_force())));

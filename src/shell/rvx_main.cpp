@@ -2,6 +2,7 @@
 
 #include "app/board.h"
 #include "app/cal_files.h"
+#include "app/calibration_left_text.h"
 #include "app/device_status.h"
 #include "app/settings_store.h"
 #include "app/startup.h"
@@ -378,11 +379,10 @@ void rvx_main::tell_settings_not_stored_at_start()
     if (settings_not_stored_told || termination_requested())
         return;
     settings_not_stored_told = true;
-    write_failure cause = write_failure::none;
-    const QStringList files = settings_files_not_stored_at_start(&cause);
-    if (files.isEmpty())
+    const settings_store_result not_stored = settings_not_stored_at_start();
+    if (not_stored)
         return;
-    const QStringList lines = settings_not_saved_lines(files, cause);
+    const QStringList lines = settings_not_saved_lines(not_stored);
     run_message_box(this, 2, box_kind::state_lost, lines.value(0), lines.value(1));
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/board.h"
 #include "app/cal_files.h"
+#include "app/calibration_left_text.h"
 #include "app/settings_snapshot.h"
 #include "app/settings_store.h"
 #include "app/startup.h"
@@ -544,10 +545,10 @@ void rvx_dlg_sysset::on_btnLoadDefault_clicked()
         // The default sweep comes into force as every sweep does, its loss and axis with it.
         set_sweep_in_force(g_signal_setting.start_freq, g_signal_setting.stop_freq, g_signal_setting.points_index);
         load_last_cal_file();
-        const store_failures before = store_failure_counts();
-        if (!save_system_setting_all()) {
-            const QStringList files = settings_files_not_stored(before);
-            const auto cause = write_failure(last_store_failure());
+        const settings_store_result stored = save_system_setting_all();
+        if (!stored) {
+            const QStringList files = stored.not_stored;
+            const auto cause = stored.cause;
             in_force.restore();
             settings_before.restore();
             // What the defaults replaced in store goes back; what cannot is said, with

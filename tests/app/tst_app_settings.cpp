@@ -95,15 +95,15 @@ struct settings_file_case {
 const std::vector<settings_file_case>& settings_file_cases()
 {
     static const std::vector<settings_file_case> cases = {
-        {k_system_setting_file, "/System-Setting", "/UnitIndex", save_system_setting, load_system_setting},
-        {k_user_info_file, "/user_info-Setting", "/Company", save_user_info_setting, load_user_info_setting},
-        {k_signal_setting_file, "/Signal-Setting", "/SignalEndFreq", save_signal_setting, load_signal_setting},
-        {k_cable_setting_file, "/Cable-Setting", "/CableVf", save_cable_setting, load_cable_setting},
-        {k_devtest_setting_file, "/DevTest-Setting", "/EndDistance", save_devtest_setting, load_devtest_setting},
-        {k_gain_setting_file, "/gain-Setting", "/3dB", save_gain_table, load_gain_table},
-        {k_spectrum_setting_file, "/Spectrum-Setting", "/StopFreq", save_spectrum_setting, load_spectrum_setting},
-        {k_tpm_setting_file, "/Tpm-Dev-Setting", "/nTimeSpanIdx", save_tpm_dev_setting, load_tpm_dev_setting},
-        {k_keyword_setting_file, "/keyword-Setting", "/keyword1", [] { return save_keyword_setting("a", "b", "c"); },
+        {k_system_setting_file, "/System-Setting", "/UnitIndex", [] { return bool(save_system_setting()); }, load_system_setting},
+        {k_user_info_file, "/user_info-Setting", "/Company", [] { return bool(save_user_info_setting()); }, load_user_info_setting},
+        {k_signal_setting_file, "/Signal-Setting", "/SignalEndFreq", [] { return bool(save_signal_setting()); }, load_signal_setting},
+        {k_cable_setting_file, "/Cable-Setting", "/CableVf", [] { return bool(save_cable_setting()); }, load_cable_setting},
+        {k_devtest_setting_file, "/DevTest-Setting", "/EndDistance", [] { return bool(save_devtest_setting()); }, load_devtest_setting},
+        {k_gain_setting_file, "/gain-Setting", "/3dB", [] { return bool(save_gain_table()); }, load_gain_table},
+        {k_spectrum_setting_file, "/Spectrum-Setting", "/StopFreq", [] { return bool(save_spectrum_setting()); }, load_spectrum_setting},
+        {k_tpm_setting_file, "/Tpm-Dev-Setting", "/nTimeSpanIdx", [] { return bool(save_tpm_dev_setting()); }, load_tpm_dev_setting},
+        {k_keyword_setting_file, "/keyword-Setting", "/keyword1", [] { return bool(save_keyword_setting("a", "b", "c")); },
          [] { return load_keyword_setting(nullptr, nullptr, nullptr); }},
     };
     return cases;
@@ -278,7 +278,7 @@ private slots:
             const char* key;
             double* value;
             bool (*load)();
-            bool (*save)();
+            write_result (*save)();
         } cases[] = {
             {&k_devtest_setting_file, "/DevTest-Setting", "/EndDistance", &g_devtest_setting.end_distance,
              load_devtest_setting, save_devtest_setting},
@@ -1233,14 +1233,16 @@ private slots:
                                             "stored in its place")});
     }
 
-    void unreadable_file_is_not_replaced()
+    void a_folder_in_place_is_refused_as_no_file_is()
     {
-        // A directory where the file should be cannot be read: the record keeps its
-        // values and nothing is written over it.
+        // A folder where the file should be is no settings file, as a FIFO is not: the
+        // record takes its defaults and the folder, which no file can replace, stays.
+        // (What the user is told, once in a run, the running program's tests show.)
         QVERIFY(QDir().mkpath(path_of(k_cable_setting_file)));
         g_cable_setting.cable_vf = 0.8;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("CableSetting.ini not read: it is a folder, not a settings file$"));
         QVERIFY(!load_cable_setting());
-        QCOMPARE(g_cable_setting.cable_vf, 0.8);
+        QCOMPARE(g_cable_setting.cable_vf, cable_setting_defaults().cable_vf);
         QVERIFY(QFileInfo(path_of(k_cable_setting_file)).isDir());
     }
 };

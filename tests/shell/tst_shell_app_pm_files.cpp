@@ -98,7 +98,7 @@ class tst_shell_app_pm_files : public QObject {
         g_pm_setting.plot_total_seconds = total;
         g_pm_setting.lmt_en = limits ? 1 : 0;
         g_pm_setting.ccdf_threshold = ccdf_threshold;
-        const bool stored = save_tpm_dev_setting();
+        const bool stored = bool(save_tpm_dev_setting());
         return QDir::setCurrent(here) && stored;
     }
     // File, Import, and the first file listed taken with OK: the box of the import next.

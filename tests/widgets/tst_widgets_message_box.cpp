@@ -1,6 +1,7 @@
 // Message box: defaults, countdown (a question left alone answers no), keys per page,
 // panel keys through the keypad worker, check box, F1, size and screenshots.
 #include "app/cal_files.h"
+#include "app/calibration_left_text.h"
 #include "app/refused_files.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_tables.h"

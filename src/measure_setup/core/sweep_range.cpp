@@ -1,6 +1,7 @@
 #include "measure_setup/core/sweep_range.h"
 
 #include "app/cal_files.h"
+#include "app/calibration_left_text.h"
 #include "app/settings_snapshot.h"
 #include "app/settings_store.h"
 #include "app/state/state_globals.h"
@@ -233,18 +234,21 @@ sweep_change stored_sweep_change::apply(const sweep_def& sweep, traces_on_rederi
         restore();
         return change;
     }
-    const store_failures before = store_failure_counts();
     const bool kit_changed = g_devtest_setting.cal_kit_type != k->kit.type
                              || g_devtest_setting.cal_open_phase != k->kit.open_phase
                              || g_devtest_setting.cal_short_phase != k->kit.short_phase;
-    const bool signal_stored = signal_sweep_stored() || save_signal_setting();
-    const bool kit_stored = signal_stored && (!kit_changed || save_devtest_setting());
-    if (signal_stored && kit_stored)
+    // The sweep first: the kit is stored only with it.
+    settings_store_result stored;
+    if (!signal_sweep_stored())
+        stored.add(k_signal_setting_file, save_signal_setting());
+    if (stored && kit_changed)
+        stored.add(k_devtest_setting_file, save_devtest_setting());
+    if (stored)
         return change;
     settings_refusal refusal;
     refusal.refused = true;
-    refusal.files = settings_files_not_stored(before);
-    refusal.cause = write_failure(last_store_failure());
+    refusal.files = stored.not_stored;
+    refusal.cause = stored.cause;
     refusal.calibration_in_force = k->calibration.was_in_force();
     restore();
     // What was stored before the failing file goes back (the last calibration, the signal
