@@ -1086,8 +1086,8 @@ private slots:
         {
             read_refused refused(path_of(file));
             QVERIFY2(refused.active(), "the file can still be read");
-            const bool saved = which == 0 ? save_board_clock()
-                                          : save_stored_calibration_kit({2, 12.0, 12.0});
+            const bool saved = which == 0 ? bool(save_board_clock())
+                                          : bool(save_stored_calibration_kit({2, 12.0, 12.0}));
             QVERIFY(!saved);
         }
         QCOMPARE(file_bytes(path_of(file)), before);
@@ -1227,7 +1227,7 @@ private slots:
         QCOMPARE(next.start, signal_setting_defaults().start_freq); // the default for what cannot be read
         QCOMPARE(take_refused_files(), QStringList());
         QVERIFY(!settings_io::settings_file_not_read_whole(k_signal_setting_file));
-        settings_io::note_settings_replaced(refused_file, true);
+        settings_io::note_settings_replaced(refused_file, write_result{});
         QCOMPARE(take_refused_files(),
                  QStringList{QStringLiteral("AskedCableSetting.ini: It is not a regular file. Its defaults are in force and "
                                             "stored in its place")});

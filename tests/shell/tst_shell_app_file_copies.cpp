@@ -55,7 +55,7 @@ bool store_language(const QString& work, int language)
     QDir().mkpath(settings_file_path(QString()));
     load_default_system_para();
     g_system_setting.language_index = language;
-    const bool stored = save_system_setting_all();
+    const bool stored = bool(save_system_setting_all());
     QDir::setCurrent(here);
     return stored;
 }

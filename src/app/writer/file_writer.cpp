@@ -196,6 +196,8 @@ bookkeeping_write::bookkeeping_write()
 bookkeeping_write::~bookkeeping_write()
 {
     --t_bookkeeping;
+}
+
 void fail_folder_flushes_for_test(int err)
 {
     g_folder_flush_errno = err;
