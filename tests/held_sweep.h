@@ -10,6 +10,7 @@
 //   ...                                // the screen's side, with a sweep in flight
 //   hold.release();                    // the sweep goes on and lands
 #include "engine/engine_services.h"
+#include "engine/thread_handover.h"
 
 #include <QSemaphore>
 #include <atomic>
@@ -27,6 +28,8 @@ public:
             ++started();
             // A test that fails while the worker waits frees it after a while.
             gate().tryAcquire(1, 10000);
+            // What the test changed while the worker stood is the worker's now.
+            take_over_buffers();
         };
         engine_install_services(hold);
     }
@@ -43,7 +46,11 @@ public:
     // Sweeps that have begun (and each stood at the gate until released).
     int reached() const { return started(); }
     // Lets the sweep at the gate, or the next one to come, go on.
-    void release() { gate().release(); }
+    void release()
+    {
+        hand_over_buffers();
+        gate().release();
+    }
 
 private:
     static QSemaphore& gate()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Set-up for a fresh Debian 12 machine: installs what is missing, builds, then either
-# starts the program (run) or runs the whole test suite (test). JOBS=<n> runs n build
+# starts the program (run), runs the whole test suite (test), or runs the tests of the
+# threads under ThreadSanitizer (threads). JOBS=<n> runs n build
 # and test jobs at once (default: one per core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -47,8 +48,15 @@ case "$what" in
     cmake --build build-test -j"$jobs"
     ctest --test-dir build-test -j"$jobs" --output-on-failure
     ;;
+  threads)
+    # The workers and screens that share buffers, under ThreadSanitizer: only the
+    # tests labelled "threads" and what they start are built.
+    cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRVX_SANITIZE=thread
+    cmake --build build-tsan -j"$jobs" --target rvx_thread_tests
+    ctest --test-dir build-tsan -j"$jobs" -L threads --output-on-failure
+    ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|threads" >&2
     exit 2
     ;;
 esac

@@ -5,6 +5,7 @@
 #include "app/styling.h"
 #include "app/termination.h"
 #include "app/state/state_globals.h"
+#include "engine/worker_host.h"
 #include "factory/factory_firmware_picker.h"
 #include "factory/rvx_factorymode.h"
 #include "files/linkpc_thread.h"
@@ -46,8 +47,8 @@ void arm_quit_timer()
 template <typename Worker>
 void start_worker(QThread*& thread, Worker*& worker, QThread::Priority priority)
 {
-    thread = new QThread;
     worker = new Worker(nullptr);
+    thread = new rvx_worker_thread(worker);
     worker->moveToThread(thread);
     thread->start(priority);
 }
@@ -60,9 +61,7 @@ void stop_worker(QThread*& thread, Worker*& worker)
 {
     if (!thread)
         return;
-    QObject::connect(thread, &QThread::finished, worker, &QObject::deleteLater);
-    thread->quit();
-    thread->wait();
+    join_worker_thread(thread);
     worker = nullptr;
     delete thread;
     thread = nullptr;

@@ -1,8 +1,9 @@
 #include "app/settings_at_start.h"
 
 #include "app/base/cable_loss.h"
-#include "app/calfiles/calibration_kits.h"
 #include "app/base/file_io.h"
+#include "app/calfiles/cal_transaction.h"
+#include "app/calfiles/calibration_kits.h"
 #include "app/calfiles/last_calibration_file.h"
 #include "app/settings/settings_names.h"
 #include "app/settings/settings_not_read.h"
@@ -14,18 +15,20 @@ namespace {
 bool g_stored_calibration_damaged = false;
 bool g_stored_calibration_kit_unread = false;
 bounded_read g_stored_calibration_read;
-// The files of the settings failures counted while load_all_setting ran, taken as it
-// ends (the failures of later stores may push them out of those held), and the cause of
-// the last.
-QStringList g_start_failed_files;
+// The files of the settings failures counted while load_all_setting ran, with their
+// cause, taken as it ends (the failures of later stores may push them out of those held).
+settings_store_result g_start_failed;
 QStringList g_calibration_settings_not_read;
-write_failure g_start_failure_cause = write_failure::none;
+cut_change_undo g_cut_change;
 } // namespace
 
 void load_all_setting()
 {
     const int failures_from = store_failure_counts().settings;
     settings_io::forget_settings_files_not_read_whole();
+    // A calibration change a stop cut short is undone before anything is read: the
+    // start finds the files as they were before it.
+    g_cut_change = undo_cut_calibration_change();
     load_default_system_para();
     load_user_info_setting();
     load_system_setting();
@@ -38,6 +41,10 @@ void load_all_setting()
     last_cal_outcome found = last_cal_outcome::missing;
     load_last_cal_file(&found, &g_stored_calibration_read);
     g_stored_calibration_damaged = found == last_cal_outcome::damaged;
+    // Files a cut change left that could not be put back hold no one state: no
+    // calibration comes from them, and the user is told.
+    if (g_cut_change.found && !g_cut_change.undone)
+        clear_calibration_flags();
     // A calibration whose kit cannot be read never comes back, at any sweep; one kept
     // off by a kit in force read in part is off for want of it.
     const devtest_kits_unread unread = devtest_kits_unread_at_last_load();
@@ -51,8 +58,12 @@ void load_all_setting()
         for (const QString& file : {k_signal_setting_file, k_devtest_setting_file})
             if (settings_io::settings_file_not_read_whole(file))
                 g_calibration_settings_not_read << file.mid(1);
-    g_start_failed_files = settings_files_failed_between(failures_from, store_failure_counts().settings);
-    g_start_failure_cause = write_failure(last_store_failure());
+    g_start_failed = settings_failed_between(failures_from, store_failure_counts().settings);
+}
+
+cut_change_undo calibration_change_cut_at_start()
+{
+    return g_cut_change;
 }
 
 QStringList calibration_settings_not_read_at_start()
@@ -70,12 +81,9 @@ bool stored_calibration_kit_unread_at_start()
     return g_stored_calibration_kit_unread;
 }
 
-QStringList settings_files_not_stored_at_start(write_failure* cause)
+settings_store_result settings_not_stored_at_start()
 {
-    const QStringList& files = g_start_failed_files;
-    if (cause)
-        *cause = files.isEmpty() ? write_failure::none : g_start_failure_cause;
-    return files;
+    return g_start_failed;
 }
 
 QString stored_calibration_refusal_at_start()

@@ -2,6 +2,7 @@
 // The settings and the stored calibration as start-up reads them, and what it found
 // that the user is told of once.
 #include "app/base/file_io.h"
+#include "app/settings/store_failures.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,6 +11,11 @@
 // files, then the last calibration file. The cable loss is taken from the cable's loss
 // line for the sweep loaded.
 void load_all_setting();
+// What load_all_setting found of a calibration change a stop cut short, and whether it
+// put its files back (undo_cut_calibration_change). Where it could not, the calibration is
+// off and the user is told what to do.
+struct cut_change_undo;
+cut_change_undo calibration_change_cut_at_start();
 // Whether the last calibration file load_all_setting found was refused as damaged (the
 // log says why): the calibration is off, the file as it was, and the user is told once.
 bool stored_calibration_damaged_at_start();
@@ -28,5 +34,5 @@ QString stored_calibration_refusal_at_start();
 // empty. The calibration's file stays as it was.
 QStringList calibration_settings_not_read_at_start();
 // The settings files load_all_setting could not write (it writes the files it finds
-// missing: a first start on a write-protected disk), each once, and in *cause why.
-QStringList settings_files_not_stored_at_start(write_failure* cause);
+// missing: a first start on a write-protected disk), each once, and why.
+settings_store_result settings_not_stored_at_start();

@@ -142,12 +142,12 @@ QStringList settings_snapshot::put_back_stored() const
     return not_put_back;
 }
 
-bool save_changed_settings(const settings_snapshot& since)
+settings_store_result save_changed_settings(const settings_snapshot& since)
 {
     const settings_records changed = since.changed();
     settings_records to_store = 0;
     for (const settings_record record : k_settings_record_order)
         if (((changed & record) || !QFileInfo::exists(record_path(record))) && !settings_record_stored(record))
             to_store |= record;
-    return to_store == 0 || save_settings_records(to_store);
+    return to_store == 0 ? settings_store_result{} : save_settings_records(to_store);
 }

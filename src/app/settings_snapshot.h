@@ -41,5 +41,6 @@ private:
 
 // Stores the files of the records that changed since `since` and that their files do
 // not hold already, and of those whose file is missing (a restart would find the
-// defaults in their place); no other. True when every one of them was written.
-bool save_changed_settings(const settings_snapshot& since);
+// defaults in their place); no other. Done when every one of them was written, else
+// the files not written and why.
+settings_store_result save_changed_settings(const settings_snapshot& since);

@@ -7,13 +7,15 @@
 #include "calibration/rvx_calibration_set.h"
 
 #include "app/base/board.h"
+#include "app/base/file_io.h"
 #include "app/calfiles/cal_transaction.h"
 #include "app/calfiles/calibration_commit.h"
 #include "app/calfiles/calibration_kits.h"
-#include "app/base/file_io.h"
+#include "app/calfiles/calibration_left_text.h"
 #include "app/calfiles/fullband_calibration.h"
 #include "app/calfiles/fullband_kit_files.h"
 #include "app/calfiles/last_calibration_file.h"
+#include "app/settings/settings_names.h"
 #include "app/settings/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
@@ -571,7 +573,9 @@ void rvx_calibration::run_full_band_sequence()
     calculate_x1x2x3();
     const QString stamp = new_kit_pair_stamp();
     // The electronic kit's model is the module's characterization: the manual kit's
-    // phases left in the settings are no part of it.
+    // phases left in the settings are no part of it. The kit's pair and the calibration
+    // from it are stored together, or a start puts back the files before.
+    const calibration_change_scope change;
     const write_result written = write_kit_files(
         g_data_dir, ecal_kit_t_file_text(k_ecal_no_id, stamp, k_full_band_start, k_full_band_stop, n),
         kit_x_file_text(k_ecal_no_id, stamp, k_full_band_start, k_full_band_stop, g_cal_raw, term_values(g_x_terms[0], n),
@@ -690,6 +694,9 @@ void rvx_calibration::on_btnCalibrationEcal_clicked()
     calibration_backup in_force;
     in_force.keep_stored_kit_files();
     in_force.keep_stored_calibration();
+    // The kit's pair, the calibration and the kit type are stored together, or a start
+    // puts back the files before.
+    const calibration_change_scope change;
     const int kit_before = g_devtest_setting.cal_kit_type;
     const double start = g_signal_setting.start_freq;
     const double stop = g_signal_setting.stop_freq;
@@ -715,12 +722,14 @@ void rvx_calibration::on_btnCalibrationEcal_clicked()
             // nor the calibration that needs it: the next start would find the kit before
             // with this calibration.
             const store_failures before = store_failure_counts();
-            if (save_devtest_setting() || kit_before == 2) {
+            settings_store_result stored;
+            stored.add(k_devtest_setting_file, save_devtest_setting());
+            if (stored || kit_before == 2) {
                 ui_update();
                 tell_if_not_saved(nullptr, before);
             } else {
-                const QString files = settings_files_not_stored(before).join(QStringLiteral(", "));
-                const auto cause = write_failure(last_store_failure());
+                const QString files = stored.not_stored.join(QStringLiteral(", "));
+                const auto cause = stored.cause;
                 in_force.restore();
                 in_force.restore_stored();
                 ui_update();

@@ -12,6 +12,7 @@
 #include "app/styling.h"
 #include "engine/engine_calibration.h"
 #include "engine/engine_services.h"
+#include "engine/thread_handover.h"
 #include "engine/engine_workers.h"
 #include "engine/worker_host.h"
 #include "shell/services/shell_services.h"
@@ -46,6 +47,7 @@ rvx_calibration_ecal_thread::~rvx_calibration_ecal_thread() = default;
 
 void rvx_calibration_ecal_thread::do_ecal_calibration()
 {
+    take_over_buffers();
     hw_set_led(0, true);
     const int slot = g_sweep_slot;
     const sim_factors f = acquire_standard(slot);
@@ -66,6 +68,7 @@ void rvx_calibration_ecal_thread::do_ecal_calibration()
         }
     }
     hw_set_led(0, false);
+    hand_over_buffers();
     emit calibration_ecal_done();
 }
 
@@ -160,11 +163,13 @@ void rvx_calibration_ecal_process::tmr_update()
     ecal_select_state(slot_open);
     emit need_ui_update();
     running = true;
+    hand_over_buffers();
     emit go_ecal_calibration();
 }
 
 void rvx_calibration_ecal_process::calibration_ecal_over()
 {
+    take_over_buffers();
     switch (g_sweep_slot) {
     case slot_open:
     case slot_short:
@@ -172,6 +177,7 @@ void rvx_calibration_ecal_process::calibration_ecal_over()
         ecal_select_state(g_sweep_slot);
         ui_update();
         emit need_ui_update();
+        hand_over_buffers();
         emit go_ecal_calibration();
         break;
     case slot_load:

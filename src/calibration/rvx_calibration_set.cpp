@@ -4,6 +4,7 @@
 #include "calibration/calibration_core.h"
 #include "calibration/rvx_calibration.h"
 
+#include "app/calfiles/cal_transaction.h"
 #include "app/calfiles/calibration_kits.h"
 #include "app/calfiles/fullband_kit_files.h"
 #include "app/settings_snapshot.h"
@@ -151,6 +152,13 @@ void rvx_calibration_set::on_chkSelECalKit_clicked()
         // A kit whose files give no calibration is refused before anything is asked: a
         // yes to a change that then fails is a question for nothing.
         double reach_start = 0.0, reach_stop = 0.0;
+        if (!stored_kit_reach(&reach_start, &reach_stop) && stored_kit_files_of_two_writes()) {
+            ui_update();
+            const QStringList lines = measure_setup::kit_files_of_two_writes_lines(
+                g_cal_on ? tr("The kit and the calibration in force are kept") : tr("The kit in force is kept"));
+            show_box(2, box_kind::not_done, lines.value(0), lines.value(1));
+            return;
+        }
         if (!stored_kit_reach(&reach_start, &reach_stop)) {
             ui_update();
             // Why, as the files' reader found it: a standard no module has, named by its
@@ -185,12 +193,45 @@ void rvx_calibration_set::on_gpbSelCalKitType_clicked()
 
 void rvx_calibration_set::chk_mindtf_frq_range()
 {
-    // Judged on the sweep in force, which the full-band kit may have narrowed.
+    tell_dtf_span_in_force(false);
+}
+
+void rvx_calibration_set::tell_dtf_span_in_force(bool changed)
+{
+    // Judged on the sweep in force, which the full-band kit may have narrowed. The box
+    // says what Ok left in force, not what it refused: the sweep, the calibration, and
+    // the span a DTF sweep needs at its point count.
     const measure_setup::sweep_def in_force = measure_setup::stored_sweep();
-    if (!measure_core::span_ok(in_force.start, in_force.stop, in_force.points_index))
-        show_box(0, box_kind::not_done,
-                 measure_core::min_delta_f_message(in_force.stop - in_force.start, in_force.points_index),
-                 tr("for DTF mode"));
+    if (measure_core::span_ok(in_force.start, in_force.stop, in_force.points_index))
+        return;
+    const QString start = QString::number(in_force.start, 'g', 6);
+    const QString stop = QString::number(in_force.stop, 'g', 6);
+    const QString points = QString::number(points_for_index(in_force.points_index));
+    const QString line1 = g_cal_on
+        ? tr("In force: %1 ... %2 MHz, %3 points, with the calibration on").arg(start, stop, points)
+        : tr("In force: %1 ... %2 MHz, %3 points, with the calibration off").arg(start, stop, points);
+    const QString line2 = tr("DTF needs a span of at least %1 at %2 points; this one is %3 MHz")
+                              .arg(dtf_min_span_text(in_force.points_index), points,
+                                   QString::number(in_force.stop - in_force.start, 'g', 6));
+    // A change taken is read before the box goes.
+    show_box(0, changed ? box_kind::changed : box_kind::not_done, line1, line2);
+}
+
+bool rvx_calibration_set::dtf_refuses(const measure_setup::sweep_def& sweep)
+{
+    // A DTF measurement is waiting on this sweep: as its own parameter dialog, a span
+    // its point count cannot transform is refused before anything changes.
+    if (!g_cal_from_measure || !measure_core::is_dtf_mode(g_measure_mode))
+        return false;
+    measure_setup::sweep_def coming = sweep;
+    double reach_start = 0.0, reach_stop = 0.0;
+    if (cal_kit_type == k_cal_kit_electronic)
+        measure_setup::sweep_under_kit(sweep, &coming, &reach_start, &reach_stop);
+    if (measure_core::span_ok(coming.start, coming.stop, coming.points_index))
+        return false;
+    show_box(0, box_kind::not_done, measure_core::min_delta_f_message(coming.stop - coming.start, coming.points_index),
+             tr("Nothing is changed: the sweep, the kit and the calibration in force are kept"));
+    return true;
 }
 
 void rvx_calibration_set::on_btnCalibrationSetOK_clicked()
@@ -201,9 +242,18 @@ void rvx_calibration_set::on_btnCalibrationSetOK_clicked()
     const bool changed = !measure_setup::sweep_equal(sweep, measure_setup::stored_sweep())
         || cal_kit_type != g_devtest_setting.cal_kit_type || cal_open_phase != g_devtest_setting.cal_open_phase
         || cal_short_phase != g_devtest_setting.cal_short_phase;
+    if (!measure_setup::sweep_equal(sweep, measure_setup::stored_sweep())) {
+        keypad_attach_self();
+        if (dtf_refuses(sweep))
+            return;
+        keypad_detach_self();
+    }
     const store_failures before = store_failure_counts();
     const settings_snapshot settings_before;
     if (changed || signal_name != g_signal_setting.signal_name) {
+        // The sweep, the kit and the calibration they give are stored together, or a
+        // start puts back the files before.
+        const calibration_change_scope change_stored;
         if (changed) {
             // Taken whole with its settings, or not at all.
             measure_setup::stored_sweep_change change;
@@ -231,7 +281,7 @@ void rvx_calibration_set::on_btnCalibrationSetOK_clicked()
     }
     keypad_attach_self();
     tell_if_not_saved(this, before);
-    chk_mindtf_frq_range();
+    tell_dtf_span_in_force(changed);
     leave();
 }
 

@@ -7,6 +7,10 @@
 // signal standard's name alone changes no calibration).
 #include "files/rvx_keypad_dialog.h"
 
+namespace measure_setup {
+struct sweep_def;
+}
+
 namespace Ui {
 class rvx_calibration_set;
 }
@@ -47,6 +51,13 @@ public slots:
     void on_chkSelECalKit_clicked();
 
 private:
+    // When the sweep in force is too narrow for a DTF sweep at its point count: a box
+    // with the sweep and the calibration in force and the span DTF needs (`changed`: Ok
+    // just put them in force, and the box waits for Ok).
+    void tell_dtf_span_in_force(bool changed);
+    // Opened from a DTF measurement: a changed sweep (as the kit chosen takes it) too
+    // narrow for DTF at its point count is refused with a box, before anything changes.
+    bool dtf_refuses(const measure_setup::sweep_def& sweep);
     // The working copies from what is in force, shown.
     void take_in_force();
     // A phase typed on the keypad, held to the stored kit's range with the range box.

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__ELF__) \
-    && !defined(__SANITIZE_ADDRESS__)
+    && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 #define RVX_KERNEL_CLONES __attribute__((target_clones("avx2", "default")))
 #define RVX_KERNEL_AVX2 1
 #include <immintrin.h>

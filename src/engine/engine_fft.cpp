@@ -7,9 +7,10 @@
 #include <vector>
 
 // The butterflies are written over small fixed-width vectors so that the compiler
-// emits SIMD code; on x86-64 ELF targets an AVX2 clone is chosen at load time.
+// emits SIMD code; on x86-64 ELF targets an AVX2 clone is chosen at load time (not
+// under a sanitizer: the resolver runs before the sanitizer's run-time is ready).
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__ELF__) \
-    && !defined(__SANITIZE_ADDRESS__)
+    && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 #define RVX_FFT_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 #define RVX_FFT_CLONES

@@ -9,6 +9,7 @@
 #include "engine/engine_processing.h"
 #include "engine/engine_services.h"
 #include "engine/engine_sim_tables.h"
+#include "engine/thread_handover.h"
 
 #include <QtGlobal>
 
@@ -78,6 +79,7 @@ rvx_measure_thread::~rvx_measure_thread() = default;
 
 void rvx_measure_thread::do_measure()
 {
+    take_over_buffers();
     // The mode is read once, as the sweep starts, and handed on: a mode key pressed
     // while the sweep runs must not process one sweep under two modes.
     const int mode = g_measure_mode;
@@ -100,6 +102,7 @@ void rvx_measure_thread::do_measure()
         write_raw_measure_csv(mode);
     process_measurement(1, mode);
     set_led(false);
+    hand_over_buffers();
     emit measure_done();
 }
 
@@ -146,6 +149,7 @@ bool write_standard_csv(int slot)
 
 void rvx_calibration_thread::do_calibration()
 {
+    take_over_buffers();
     set_led(true);
     const int slot = g_sweep_slot;
     const sim_factors f = acquire_standard(slot);
@@ -166,6 +170,7 @@ void rvx_calibration_thread::do_calibration()
         }
     }
     set_led(false);
+    hand_over_buffers();
     emit calibration_done();
 }
 
@@ -181,6 +186,7 @@ rvx_spectrum_thread::~rvx_spectrum_thread() = default;
 
 void rvx_spectrum_thread::do_measure()
 {
+    take_over_buffers();
     set_led(true);
     g_sweep_slot = slot_spectrum;
     const int first = std::rand();
@@ -194,5 +200,6 @@ void rvx_spectrum_thread::do_measure()
     g_trace_measured[5] = 1;
     derive_spectrum_axis();
     set_led(false);
+    hand_over_buffers();
     emit measure_done();
 }

@@ -1,13 +1,33 @@
 #include "engine/worker_host.h"
 
-rvx_worker_host_base::rvx_worker_host_base(QObject* worker, QThread::Priority priority)
-    : thread_(new QThread), worker_(worker)
+#include "engine/thread_handover.h"
+
+rvx_worker_thread::rvx_worker_thread(QObject* worker) : worker(worker) {}
+
+void rvx_worker_thread::run()
 {
-    if (worker) {
+    exec();
+    // Deleted here, on its own thread, before wait() returns: what it touched is handed
+    // over with the join, which Qt orders through locks a ThreadSanitizer build cannot
+    // see into.
+    delete worker.data();
+    hand_over_buffers();
+}
+
+void join_worker_thread(QThread* thread)
+{
+    if (!thread)
+        return;
+    thread->quit();
+    thread->wait();
+    take_over_buffers();
+}
+
+rvx_worker_host_base::rvx_worker_host_base(QObject* worker, QThread::Priority priority)
+    : thread_(new rvx_worker_thread(worker)), worker_(worker)
+{
+    if (worker)
         worker->moveToThread(thread_);
-        // Deleted on its own thread as the thread finishes, before wait() returns.
-        QObject::connect(thread_, &QThread::finished, worker, &QObject::deleteLater);
-    }
     thread_->start(priority);
 }
 
@@ -20,10 +40,9 @@ void rvx_worker_host_base::stop()
 {
     if (!thread_)
         return;
-    thread_->quit();
-    thread_->wait();
-    // A worker whose deferred deletion did not run (the thread never got to its
-    // event loop) is deleted here; its thread no longer runs.
+    join_worker_thread(thread_);
+    // A worker the thread did not delete (it never ran) is deleted here; its thread no
+    // longer runs.
     delete worker_.data();
     delete thread_;
     thread_ = nullptr;

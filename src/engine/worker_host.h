@@ -7,6 +7,24 @@
 #include <QPointer>
 #include <QThread>
 
+// A thread that runs a worker's event loop and, once the loop has ended, deletes the
+// worker on itself and hands the buffers it touched over to whoever joins the thread
+// (thread_handover.h): quit(), wait(), then take_over_buffers() (join_worker_thread).
+class rvx_worker_thread : public QThread
+{
+public:
+    explicit rvx_worker_thread(QObject* worker);
+
+protected:
+    void run() override;
+
+private:
+    QPointer<QObject> worker;
+};
+
+// Ends the thread's loop, waits for it and takes the buffers over (no-op for null).
+void join_worker_thread(QThread* thread);
+
 class rvx_worker_host_base
 {
 public:

@@ -174,7 +174,9 @@ data_file::import_status import_file(const QString& path, const data_file::calib
     if (g_cal_on && !(ask && ask(sweep)))
         return data_file::declined;
 
-    // In force only once stored: a disk that cannot keep it leaves the one before.
+    // In force only once stored: a disk that cannot keep it leaves the one before, and a
+    // stop on the way the files before.
+    const calibration_change_scope change;
     calibration_backup before;
     before.keep_stored_calibration();
     const settings_snapshot settings_before;
@@ -211,10 +213,9 @@ data_file::import_status import_file(const QString& path, const data_file::calib
     // The kit type and the rest of the settings follow the calibration they go with; a
     // kit that cannot be stored takes the calibration back with it, or the next start
     // would find this calibration under the kit before.
-    const store_failures failures = store_failure_counts();
-    save_changed_settings(settings_before);
-    if (!same_calibration_kit(kit_before, k_default_kit) && settings_files_not_stored(failures).contains(k_devtest_setting_file.mid(1))) {
-        const auto cause = write_failure(last_store_failure());
+    const settings_store_result stored = save_changed_settings(settings_before);
+    if (!same_calibration_kit(kit_before, k_default_kit) && stored.not_stored.contains(k_devtest_setting_file.mid(1))) {
+        const auto cause = stored.cause;
         before.restore();
         before.restore_stored();
         if (why) {

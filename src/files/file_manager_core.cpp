@@ -126,8 +126,18 @@ copy_result copy_entries(const QVector<file_entry>& entries, bool to_internal)
             out.left_out.append({e.file_name, fm_tr("No data folder takes its type")});
             continue;
         }
+        // A stick pulled in the middle of the copy is said as such: the files on it, or
+        // its folder to copy into, are gone with it, not the instrument's own files.
+        const auto stick_pulled = [&] {
+            if (hw_probe_external_disk() != 0)
+                return false;
+            ++out.failed;
+            out.not_written.append({e.file_name, fm_tr("The stick was removed")});
+            return true;
+        };
         if (!QFileInfo::exists(e.file_path)) {
-            ++out.vanished;
+            if (!to_internal || !stick_pulled())
+                ++out.vanished;
             continue;
         }
         // A data file larger than any file of its kind is none of that kind, which no
@@ -165,9 +175,11 @@ copy_result copy_entries(const QVector<file_entry>& entries, bool to_internal)
             ++out.copied;
             out.copied_names << e.file_name;
         } else {
+            qWarning("%s", qPrintable(error.isEmpty() ? QStringLiteral("cannot make %1").arg(folder) : error));
+            if (stick_pulled())
+                continue;
             ++out.failed;
             out.not_written.append({e.file_name, refusal_cause(destination, copied)});
-            qWarning("%s", qPrintable(error.isEmpty() ? QStringLiteral("cannot make %1").arg(folder) : error));
         }
     }
     return out;

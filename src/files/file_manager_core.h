@@ -94,7 +94,9 @@ struct copy_result {
     int failed = 0;        // could not be written: nothing of them is left there
     QVector<kept_file> not_written; // those, each with the cause the system gave
     QStringList copied_names;       // written whole, as listed
-    int vanished = 0;      // gone since the listing (another program, a pulled stick): not copied
+    int vanished = 0;      // gone since the listing (another program): not copied; a file
+                           // the stick took with it, pulled meanwhile, is failed ("The stick
+                           // was removed"), as is each one after it
     QString name_problem;  // why the first file refused by the data-folder name rule stayed out
     QVector<kept_file> left_out; // of unknown type or refused by that rule, each with why
     bool no_disk = false;  // no external disk was found: nothing was copied either way

@@ -13,8 +13,9 @@
 #include "measure_setup/core/sweep_range.h"
 
 #include "app/base/board.h"
-#include "app/calfiles/calibration_kits.h"
 #include "app/base/file_io.h"
+#include "app/calfiles/calibration_kits.h"
+#include "app/calfiles/calibration_left_text.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -436,7 +437,7 @@ bool rvx_save_import::import_file(const QString& path)
     switch (status) {
     case data_file::imported: {
         imported = true;
-        const QStringList not_saved = not_saved_lines(before);
+        const QStringList not_saved = not_saved_lines(stores_not_kept_since(before));
         if (not_saved.isEmpty())
             show_box(0, box_kind::changed, QObject::tr("File Operation Finished"),
                      imported_line(code, QFileInfo(path).fileName(), kit_left_line(kit_before, calibration_kit_in_force())));

@@ -207,11 +207,12 @@ void rvx_dlg_usr_gain_cal::on_btnWriteFile_clicked()
     double previous[k_stage_count];
     std::copy(g_gain_table, g_gain_table + k_stage_count, previous);
     std::copy(stage_gain, stage_gain + k_stage_count, g_gain_table);
-    if (!save_gain_table()) {
+    const write_result written = save_gain_table();
+    if (!written) {
         // The file keeps the last calibration; so do the table and the board.
         std::copy(previous, previous + k_stage_count, g_gain_table);
         // Why, when the disk said: a full disk wants room, a write-protected one no deleting.
-        const QString cause = write_failure_text(write_failure(last_store_failure()));
+        const QString cause = write_failure_text(written.cause);
         // The gains just measured are kept nowhere: said until Ok.
         run_message_box(this, 2, box_kind::state_lost, QObject::tr("Gain file not written"),
                         cause.isEmpty() ? QObject::tr("The previous calibration is kept")

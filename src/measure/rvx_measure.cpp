@@ -18,6 +18,7 @@
 #include "app/base/stored_limits.h"
 #include "app/base/sweep_in_force.h"
 #include "app/termination.h"
+#include "engine/thread_handover.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -149,14 +150,11 @@ rvx_measure::rvx_measure(QWidget* parent)
     calculate_axis_xpos();
     ui_update();
 
-    worker_thread = new QThread();
-    worker = new rvx_measure_thread();
-    worker->moveToThread(worker_thread);
+    sweep_host = std::make_unique<rvx_worker_host<rvx_measure_thread>>(QThread::HighPriority);
+    worker = sweep_host->worker();
+    worker_thread = sweep_host->thread();
     connect(this, &rvx_measure::go_measure, worker, &rvx_measure_thread::do_measure);
     connect(worker, &rvx_measure_thread::measure_done, this, &rvx_measure::measure_over);
-    // The worker goes with its thread: deleted on the thread once its loop has ended.
-    connect(worker_thread, &QThread::finished, worker, &QObject::deleteLater);
-    worker_thread->start(QThread::HighPriority);
 
     status_ticks = 0;
     status_timer = new QTimer(this);
@@ -192,13 +190,11 @@ rvx_measure::~rvx_measure()
 
 void rvx_measure::stop_worker()
 {
-    if (!worker_thread)
+    if (!sweep_host)
         return;
-    // A sweep in progress ends first; then the thread's loop returns and the worker is
-    // deleted on it (finished -> deleteLater).
-    worker_thread->quit();
-    worker_thread->wait();
-    delete worker_thread;
+    // A sweep in progress ends first; then the thread's loop returns, the worker is
+    // deleted on it and the thread is joined.
+    sweep_host.reset();
     worker_thread = nullptr;
     worker = nullptr;
 }
@@ -435,12 +431,14 @@ bool rvx_measure::do_measure()
         break;
     }
     idle = false;
+    hand_over_buffers();
     emit go_measure();
     return true;
 }
 
 void rvx_measure::measure_over()
 {
+    take_over_buffers();
     idle = true;
     handover.landed();
     if (scale_mode == 1)

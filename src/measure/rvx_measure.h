@@ -10,6 +10,8 @@
 // are wired to the pure functions of measure_tools.h in rvx_measure_tools.cpp.
 #include "app/calfiles/memory_traces.h"
 #include "app/settings_snapshot.h"
+#include "engine/engine_workers.h"
+#include "engine/worker_host.h"
 #include "widgets/sweep_handover.h"
 
 #include <QDialog>
@@ -18,6 +20,7 @@
 #include <QVector>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 enum class box_kind;
@@ -30,7 +33,6 @@ class QwtPlotCurve;
 class QwtPlotMarker;
 class QwtPlotPicker;
 class Plot;
-class rvx_measure_thread;
 
 namespace Ui {
 class rvx_measure;
@@ -54,7 +56,9 @@ public:
 
     // ---- member record (shared by the screen's source files) ---------------------
     Ui::rvx_measure* ui = nullptr;
-    QThread* worker_thread = nullptr;      // owned; quit and joined by Home and the destructor
+    // The sweep worker on its thread, stopped and joined by Home and the destructor.
+    std::unique_ptr<rvx_worker_host<rvx_measure_thread>> sweep_host;
+    QThread* worker_thread = nullptr;      // sweep_host's thread; null once stopped
     rvx_measure_thread* worker = nullptr;  // lives on worker_thread; deleted with it
     Plot* plot = nullptr;
     QwtPlotCurve* trace_curves[4] = {};

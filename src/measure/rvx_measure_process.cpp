@@ -3,6 +3,7 @@
 #include "app/state/state_tables.h"
 #include "app/styling.h"
 #include "engine/engine_workers.h"
+#include "engine/thread_handover.h"
 #include "shell/services/shell_services.h"
 #include "ui_rvx_measure_process.h"
 
@@ -24,6 +25,7 @@ rvx_measure_process::rvx_measure_process(QWidget* parent)
     connect(this, &rvx_measure_process::go_measure, measure_worker, &rvx_measure_thread::do_measure);
     connect(measure_worker, &rvx_measure_thread::measure_done, this, &rvx_measure_process::measure_over);
     measure_qthread->start(QThread::TimeCriticalPriority);
+    hand_over_buffers();
     emit go_measure();
 
     move_to_screen_center(this);
@@ -36,6 +38,7 @@ rvx_measure_process::~rvx_measure_process()
     disconnect(measure_worker, nullptr, this, nullptr);
     measure_qthread->quit();
     measure_qthread->wait();
+    take_over_buffers();
     // The thread no longer runs, so its worker can be deleted from here.
     delete measure_worker;
     delete measure_qthread;
@@ -58,6 +61,7 @@ void rvx_measure_process::paintEvent(QPaintEvent* event)
 
 void rvx_measure_process::measure_over()
 {
+    take_over_buffers();
     sweep_done = true;
     close();
 }

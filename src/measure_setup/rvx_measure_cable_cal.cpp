@@ -13,6 +13,7 @@
 #include "app/base/stored_limits.h"
 #include "app/termination.h"
 #include "engine/engine_workers.h"
+#include "engine/thread_handover.h"
 #include "widgets/rvx_message_box.h"
 
 #include <QEventLoop>
@@ -47,6 +48,7 @@ rvx_measure_cable_cal::~rvx_measure_cable_cal()
 {
     thread->quit();
     thread->wait();
+    take_over_buffers();
     delete worker;
     delete thread;
     delete ui;
@@ -78,6 +80,7 @@ void rvx_measure_cable_cal::on_edtmeasureCableCal_clicked()
 
 void rvx_measure_cable_cal::measure_over()
 {
+    take_over_buffers();
     sweep_done = true;
 }
 
@@ -89,6 +92,7 @@ bool rvx_measure_cable_cal::run_sweep()
     connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
     connect(worker, &rvx_measure_thread::measure_done, &loop, &QEventLoop::quit);
     sweep_done = false;
+    hand_over_buffers();
     emit go_measure();
     guard.start(k_sweep_timeout_ms);
     while (!sweep_done && guard.isActive())

@@ -26,6 +26,7 @@
 
 #include <QDateTime>
 #include <QKeyEvent>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QPushButton>
 #include <QTabBar>
@@ -35,6 +36,11 @@
 #include <cmath>
 
 namespace {
+// The screen trace: each reading label's text as it changes ("reading
+// rvx_dlg_power_meter.lblFWD_DPM Forward Power:---"), so that a test driving the
+// running program sees what the screen says was measured.
+Q_LOGGING_CATEGORY(lc_reading_trace, "rvx.screens", QtWarningMsg)
+
 int g_tick_ms = 2000;
 constexpr int k_retries = 2;
 // How long the meter may take to answer a request or send the awaited data frame: a
@@ -300,8 +306,21 @@ void rvx_dlg_power_meter::on_btnHome_clicked()
 {
     if (closing || g_pm_setting.running)
         return;
+    // The next opening starts with no trend: leaving drops it, as a settings change
+    // would, and asks as that does.
+    if (!trend_may_go(tr("Leave the power meter and drop the recorded trend?")))
+        return;
     closing = true;
     leave_screen();
+}
+
+bool rvx_dlg_power_meter::trend_may_go(const QString& question)
+{
+    // On SIGTERM nobody answers, and the trend goes with the program anyway.
+    if (!pm_trend_recorded(g_pm_series) || termination_requested())
+        return true;
+    return run_message_box(this, 1, box_kind::drop_question, question,
+                           tr("Cancel keeps it on the screen, where Save Data stores it"));
 }
 
 void rvx_dlg_power_meter::leave_screen()
@@ -712,7 +731,12 @@ void rvx_dlg_power_meter::draw_readings(int config)
                               : !std::isfinite(rec.value) ? QStringLiteral("---")
                               : r.unit ? QString::number(rec.value, 'f', r.decimals) + tr(r.unit)
                                        : pm_power_text(rec.value, s.unit_idx);
-        show_text_in_label(r.label, tr(r.caption) + value);
+        const QString text = tr(r.caption) + value;
+        if (text_in_label(r.label) != text) {
+            show_text_in_label(r.label, text);
+            qCInfo(lc_reading_trace, "reading rvx_dlg_power_meter.%s %s", qPrintable(r.label->objectName()),
+                   qPrintable(text));
+        }
         if (!r.limit)
             continue;
         // Dashes are judged against nothing. The value shown is judged against the limits
@@ -797,8 +821,15 @@ void rvx_dlg_power_meter::on_btnSetting_clicked()
     keypad_detach(this);
     auto* dialog = new rvx_dlg_power_meter_set(nullptr);
     dialog->exec();
+    const bool readings_reset = dialog->readings_reset();
     delete dialog;
     keypad_attach(this);
+    // The defaults put zeros in place of the readings: nothing the meter sent, shown as
+    // dashes until it sends again.
+    if (readings_reset) {
+        readings_held = 0;
+        readings_out_of_range = 0;
+    }
     sample_count = 0;
     interval_ticks = 0;
     int mhz = 870;

@@ -240,6 +240,7 @@ void rvx_dlg_power_meter_set::on_btnLoadDefault_clicked()
                          tr("Every power meter setting goes back to its default")))
         return;
     load_default_tpm_para();
+    defaults_loaded = true;
     load_from_record();
     ui_update();
 }

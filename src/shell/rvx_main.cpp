@@ -2,6 +2,8 @@
 
 #include "app/base/board.h"
 #include "app/base/csv_file_names.h"
+#include "app/calfiles/cal_transaction.h"
+#include "app/calfiles/calibration_left_text.h"
 #include "app/device_status.h"
 #include "app/settings_at_start.h"
 #include "app/settings/settings_names.h"
@@ -332,6 +334,18 @@ void rvx_main::tell_refused_calibration()
         run_message_box(this, 2, box_kind::state_lost, lines.value(0), lines.value(1));
         return;
     }
+    const cut_change_undo cut = calibration_change_cut_at_start();
+    if (cut.found && !cut.undone) {
+        // A calibration change a stop cut short, whose files could not be put back: they
+        // hold no one state, and the calibration stays off until a new one is made.
+        refused_calibration_told = true;
+        run_message_box(this, 2, box_kind::state_lost, QObject::tr("A calibration change was cut short"),
+                        cut.kit_files ? QObject::tr("Its files could not be put back as they were. Cal.Off: run "
+                                                    "the Ecal again")
+                                      : QObject::tr("Its files could not be put back as they were. Cal.Off: "
+                                                    "calibrate again"));
+        return;
+    }
     if (g_cal_on)
         return;
     if (stored_calibration_kit_unread_at_start()) {
@@ -367,11 +381,10 @@ void rvx_main::tell_settings_not_stored_at_start()
     if (settings_not_stored_told || termination_requested())
         return;
     settings_not_stored_told = true;
-    write_failure cause = write_failure::none;
-    const QStringList files = settings_files_not_stored_at_start(&cause);
-    if (files.isEmpty())
+    const settings_store_result not_stored = settings_not_stored_at_start();
+    if (not_stored)
         return;
-    const QStringList lines = settings_not_saved_lines(files, cause);
+    const QStringList lines = settings_not_saved_lines(not_stored);
     run_message_box(this, 2, box_kind::state_lost, lines.value(0), lines.value(1));
 }
 
@@ -642,7 +655,9 @@ void rvx_main::on_btnExit_clicked()
     keypad_detach(this);
     rvx_message_box* box = new rvx_message_box(nullptr);
     box->set_title(message_box_title(0));
-    box->set_page(0);
+    // Powering off drops the work in hand: the box opens on Cancel, so that an "=" typed
+    // out of habit keeps the program running.
+    box->set_kind(box_kind::drop_question);
     box->set_message(false, question);
     box->exec();
     const bool confirmed = box->b_ok;

@@ -12,6 +12,7 @@
 #include "app/styling.h"
 #include "app/termination.h"
 #include "engine/engine_workers.h"
+#include "engine/thread_handover.h"
 #include "engine/worker_host.h"
 #include "measure/core/measure_core.h"
 #include "measure/core/measure_entry.h"
@@ -197,12 +198,14 @@ void rvx_spectrum::release_sweeps()
 bool rvx_spectrum::do_measure()
 {
     sweep_idle = false;
+    hand_over_buffers();
     emit go_measure();
     return true;
 }
 
 void rvx_spectrum::measure_over()
 {
+    take_over_buffers();
     sweep_idle = true;
     handover.landed();
     if (scale_mode == spectrum_core::scale_auto)

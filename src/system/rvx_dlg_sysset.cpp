@@ -3,10 +3,11 @@
 #include "system/system_keys.h"
 
 #include "app/base/board.h"
-#include "app/calfiles/cal_transaction.h"
-#include "app/calfiles/calibration_kits.h"
 #include "app/base/csv_number_text.h"
 #include "app/base/file_io.h"
+#include "app/calfiles/cal_transaction.h"
+#include "app/calfiles/calibration_kits.h"
+#include "app/calfiles/calibration_left_text.h"
 #include "app/calfiles/last_calibration_file.h"
 #include "app/calfiles/next_start.h"
 #include "app/settings_snapshot.h"
@@ -541,6 +542,8 @@ void rvx_dlg_sysset::on_btnLoadDefault_clicked()
     if (run_message_box(this, 0, box_kind::drop_question, QObject::tr("Load Default Parameters?"), resets)) {
         // Taken whole or not at all: defaults the disk cannot keep would leave a sweep,
         // kit and calibration in force that the next start does not find.
+        // Every file it resets goes, or a start puts them all back.
+        const calibration_change_scope change;
         calibration_backup in_force;
         settings_snapshot settings_before;
         settings_before.keep_stored(k_system_setting_records);
@@ -548,10 +551,10 @@ void rvx_dlg_sysset::on_btnLoadDefault_clicked()
         // The default sweep comes into force as every sweep does, its loss and axis with it.
         set_sweep_in_force(g_signal_setting.start_freq, g_signal_setting.stop_freq, g_signal_setting.points_index);
         load_last_cal_file();
-        const store_failures before = store_failure_counts();
-        if (!save_system_setting_all()) {
-            const QStringList files = settings_files_not_stored(before);
-            const auto cause = write_failure(last_store_failure());
+        const settings_store_result stored = save_system_setting_all();
+        if (!stored) {
+            const QStringList files = stored.not_stored;
+            const auto cause = stored.cause;
             in_force.restore();
             settings_before.restore();
             // What the defaults replaced in store goes back; what cannot is said, with

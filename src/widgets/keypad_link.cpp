@@ -4,6 +4,7 @@
 #include "app/state/state_tables.h"
 #include "app/settings/store_failures.h"
 #include "app/styling.h"
+#include "engine/thread_handover.h"
 #include "shell/services/uartkeypad_thread.h"
 #include "widgets/rvx_frmpopup.h"
 #include "widgets/rvx_message_box.h"
@@ -255,6 +256,14 @@ void key_read(QObject* context, int index)
         QMetaObject::invokeMethod(context, [index, read_ms] { key_arrived(index, read_ms); }, Qt::QueuedConnection);
 }
 
+// Called on the keypad worker's thread, which takes over what the GUI thread set up for
+// it (the context) first.
+void key_read_on_worker(int index)
+{
+    take_over_buffers();
+    key_read(hand().context, index);
+}
+
 bool first_show_watch::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Show) {
@@ -280,10 +289,10 @@ void connect_worker()
     QObject::disconnect(h.connection);
     h.source = g_keypad_thread;
     if (g_keypad_thread) {
-        QObject* context = h.context;
-        h.connection = QObject::connect(
-            g_keypad_thread, &rvx_uartkeypad_thread::uartkeypad_pressed, h.context,
-            [context](int index) { key_read(context, index); }, Qt::DirectConnection);
+        h.connection = QObject::connect(g_keypad_thread, &rvx_uartkeypad_thread::uartkeypad_pressed, h.context,
+                                        &key_read_on_worker, Qt::DirectConnection);
+        // The worker reads what this connection names on its own thread.
+        hand_over_buffers();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "app/state/state_tables.h"
 #include "app/styling.h"
 #include "engine/engine_workers.h"
+#include "engine/thread_handover.h"
 #include "engine/worker_host.h"
 #include "shell/services/shell_services.h"
 #include "ui_rvx_calibration_process.h"
@@ -33,6 +34,7 @@ rvx_calibration_process::rvx_calibration_process(QWidget* parent)
             &rvx_calibration_thread::do_calibration);
     connect(worker->worker(), &rvx_calibration_thread::calibration_done, this,
             &rvx_calibration_process::calibration_over);
+    hand_over_buffers();
     emit go_calibration();
 
     move_to_screen_center(this);
@@ -65,6 +67,7 @@ void rvx_calibration_process::paintEvent(QPaintEvent*)
 
 void rvx_calibration_process::calibration_over()
 {
+    take_over_buffers();
     reported = true;
     close();
 }

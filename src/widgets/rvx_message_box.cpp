@@ -515,120 +515,15 @@ bool run_message_box(QObject* owner, int level, const QString& line1, const QStr
     return run_message_box(owner, level, question ? box_kind::question : kind_of_level(level), line1, line2);
 }
 
-QStringList not_saved_lines(const store_failures& before)
-{
-    const store_failures now = store_failure_counts();
-    const bool settings = now.settings != before.settings;
-    const bool calibration = now.calibration != before.calibration;
-    if (!settings && !calibration)
-        return {};
-    // The files by name: the user learns what the next start will not find.
-    const QStringList files = settings_files_not_stored(before);
-    const auto cause = write_failure(last_store_failure());
-    if (!calibration)
-        return settings_not_saved_lines(files, cause);
-    if (!settings) {
-        // Why, when the disk said: a full disk wants room, a write-protected one no deleting.
-        const QString why = write_failure_text(cause);
-        return why.isEmpty() ? QStringList{QObject::tr("The calibration could not be saved")}
-                             : QStringList{QObject::tr("The calibration could not be saved"), why};
-    }
-    return {QObject::tr("The settings (%1) and the calibration could not be saved").arg(files.join(QStringLiteral(", "))),
-            settings_not_saved_lines(files, cause).value(1)};
-}
-
-QStringList settings_not_saved_lines(const QStringList& files, write_failure cause)
-{
-    // Why, when the disk said, then what the next start finds.
-    const QString why = write_failure_text(cause);
-    const QString outcome = QObject::tr("At the next start they return to their stored or default values");
-    return {settings_not_saved_line(files),
-            why.isEmpty() ? outcome : QObject::tr("%1. %2", "the cause, then what is kept").arg(why, outcome)};
-}
-
-QString settings_not_saved_line(const QStringList& files)
-{
-    return QObject::tr("The settings could not be saved: %1").arg(files.join(QStringLiteral(", ")));
-}
-
-QString put_back_failed_text(const QStringList& files, const next_start_state& next, bool defaults)
-{
-    // Each file with what it keeps, then what the next start reads from them all.
-    QStringList parts;
-    for (const QString& file : files) {
-        if (file == k_signal_setting_file.mid(1) && next.known)
-            parts << QObject::tr("%1 keeps %2 ... %3 MHz, %4 points")
-                         .arg(file, QString::number(next.start, 'g', 6), QString::number(next.stop, 'g', 6))
-                         .arg(points_for_index(next.points_index));
-        else if (file == k_last_cal_file.mid(1))
-            parts << QObject::tr("%1 keeps the calibration just made, under no kit").arg(file);
-        else if (file == k_ecal_t_file.mid(1) || file == k_ecal_x_file.mid(1))
-            parts << QObject::tr("%1 keeps the standards just measured").arg(file);
-        else if (defaults)
-            parts << QObject::tr("%1 keeps its defaults").arg(file);
-        else
-            parts << QObject::tr("%1 keeps the values just stored").arg(file);
-    }
-    const bool sweep_named = files.contains(k_signal_setting_file.mid(1)) && next.known;
-    QString then;
-    if (!next.known)
-        then = QObject::tr("the next start cannot read the sweep it comes up at");
-    else if (sweep_named)
-        then = next.calibrated ? QObject::tr("the next start comes up at that sweep with the stored calibration")
-                               : QObject::tr("the next start comes up at that sweep with the calibration off");
-    else
-        then = (next.calibrated ? QObject::tr("the next start comes up at %1 ... %2 MHz with the stored calibration")
-                                : QObject::tr("the next start comes up at %1 ... %2 MHz with the calibration off"))
-                   .arg(QString::number(next.start, 'g', 6), QString::number(next.stop, 'g', 6));
-    return QObject::tr("%1: %2", "the files left changed, then what the next start finds")
-        .arg(parts.join(QStringLiteral("; ")), then);
-}
-
-QString calibration_kept_text(const calibration_left& left)
-{
-    // What the change stored stays where it could not be put back: the files it left and
-    // what the next start finds. The calibration in force is kept across a restart only
-    // where the stored one comes back as it was.
-    const bool stored_comes_back
-        = left.put_back || (left.next_start.calibrated && !left.not_put_back.contains(k_last_cal_file.mid(1)));
-    QString kept;
-    if (!stored_comes_back)
-        kept = left.in_force ? QObject::tr("The calibration in force is kept until the program ends")
-                             : QObject::tr("No calibration is in force");
-    else if (left.in_force && left.stored)
-        kept = QObject::tr("The calibration in force and the stored one are kept");
-    else if (left.in_force)
-        kept = QObject::tr("The calibration in force is kept; none is stored");
-    else if (left.stored)
-        kept = QObject::tr("The stored calibration is kept");
-    else
-        kept = QObject::tr("No calibration is in force or stored");
-    if (left.put_back)
-        return kept;
-    return QObject::tr("%1. %2", "what is kept, then what the next start finds")
-        .arg(kept, put_back_failed_text(left.not_put_back, left.next_start));
-}
-
-QString calibration_kept_line(write_failure cause, const calibration_left& left)
-{
-    const QString why = write_failure_text(cause);
-    return why.isEmpty() ? calibration_kept_text(left)
-                         : QObject::tr("%1. %2", "the cause, then what is kept").arg(why, calibration_kept_text(left));
-}
-
 box_kind calibration_left_kind(const calibration_left& left, box_kind kind)
 {
     return left.put_back ? kind : box_kind::state_lost;
 }
 
-QStringList calibration_not_stored_lines(write_failure cause, const calibration_left& left)
+namespace {
+// Shows the lines of what could not be stored in one error box; nothing for none.
+bool tell_not_saved(QObject* owner, const QStringList& lines)
 {
-    return {QObject::tr("The calibration could not be saved"), calibration_kept_line(cause, left)};
-}
-
-bool tell_if_not_saved(QObject* owner, const store_failures& before)
-{
-    const QStringList lines = not_saved_lines(before);
     if (lines.isEmpty())
         return true;
     // What the user changed is lost at the latest at the next start: said until Ok.
@@ -637,18 +532,25 @@ bool tell_if_not_saved(QObject* owner, const store_failures& before)
     return false;
 }
 
+bool tell_settings_not_stored(QObject* owner, const settings_store_result& stored)
+{
+    return stored || tell_not_saved(owner, settings_not_saved_lines(stored));
+}
+} // namespace
+
+bool tell_if_not_saved(QObject* owner, const store_failures& before)
+{
+    return tell_not_saved(owner, not_saved_lines(stores_not_kept_since(before)));
+}
+
 bool save_settings_or_tell(QObject* owner, settings_records records)
 {
-    const store_failures before = store_failure_counts();
-    save_settings_records(records);
-    return tell_if_not_saved(owner, before);
+    return tell_settings_not_stored(owner, save_settings_records(records));
 }
 
 bool save_settings_or_tell(QObject* owner, const settings_snapshot& since)
 {
-    const store_failures before = store_failure_counts();
-    save_changed_settings(since);
-    return tell_if_not_saved(owner, before);
+    return tell_settings_not_stored(owner, save_changed_settings(since));
 }
 
 void tell_files_not_read(QObject* owner, const QString& also)

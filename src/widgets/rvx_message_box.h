@@ -169,44 +169,23 @@ bool run_message_box(QObject* owner, int level, const QString& line1,
 bool run_message_box(QObject* owner, const QString& title, box_kind kind, const QString& line1,
                      const QVector<named_list>& line2, const QString& separator);
 
-// What the user just changed and the disk could not keep (full or write-protected):
-// the lines that say so for every kind of store that failed since `before`
-// (store_failure_counts() taken when the user acted), "The settings could not be
-// saved" and "The calibration could not be saved"; empty when all was stored.
-QStringList not_saved_lines(const store_failures& before);
-// The first line of a box for settings files that could not be stored, naming them
-// ("SignalSetting.ini"): "The settings could not be saved: " and the names.
-QString settings_not_saved_line(const QStringList& files);
-// Both lines of that box: the files, then why (when the disk said) and that at the next
-// start they return to their stored or default values.
-QStringList settings_not_saved_lines(const QStringList& files, write_failure cause);
-// What a put-back that failed leaves: each of `files` (names as the settings folder holds
-// them) with what it keeps ("SignalSetting.ini keeps 1 ... 3000 MHz, 551 points"; the
-// defaults, with `defaults`), then what the next start comes up with ("the next start
-// comes up at that sweep with the calibration off").
-QString put_back_failed_text(const QStringList& files, const next_start_state& next, bool defaults = false);
-// What a calibration change that could not be stored or made no calibration leaves
-// (commit_calibration puts the one before back), as calibration_backup::left() found
-// it: the calibration in force and the stored one, each only where there is one; or,
-// where what the change stored could not be put back, what the next start finds.
-QString calibration_kept_text(const calibration_left& left);
-// The second line of its box: why, when the disk said ("The disk is full"), then what
-// is kept.
-QString calibration_kept_line(write_failure cause, const calibration_left& left);
-// The kind of a box that tells what such a change left: where what it stored could not
-// be put back, the next start finds other than what is in force, which is state lost
-// (box_kind::state_lost, waiting for Ok); otherwise `kind`.
+// The kind of a box that tells what a calibration change not taken left (its words:
+// app/calibration_left_text.h): where what it stored could not be put back, the next
+// start finds other than what is in force, which is state lost (box_kind::state_lost,
+// waiting for Ok); otherwise `kind`.
 box_kind calibration_left_kind(const calibration_left& left, box_kind kind = box_kind::not_done);
-// The two lines of a calibration that could not be stored: "The calibration could not
-// be saved", then calibration_kept_line.
-QStringList calibration_not_stored_lines(write_failure cause, const calibration_left& left);
-// Shows those lines in one error box with the keypad handed over from `owner`, as
-// run_message_box does; nothing when all was stored, or while the program ends on
-// SIGTERM with nobody to read it. True when all was stored.
+
+// What the user just changed and the disk could not keep (full or write-protected),
+// since `before` (store_failure_counts() taken when the user acted): the lines of
+// not_saved_lines (store_failures.h), each with the cause of its own stores, in one
+// error box with the keypad handed over from `owner`, as run_message_box does; nothing
+// when all was stored, or while the program ends on SIGTERM with nobody to read it. True
+// when all was stored.
 bool tell_if_not_saved(QObject* owner, const store_failures& before);
 // Stores the files of `records` (save_settings_records) and tells the user, as
-// tell_if_not_saved, what the disk could not keep: an action that changed one record
-// stores, and names, that one alone. True when all was stored.
+// tell_if_not_saved, what the disk could not keep, with the cause those stores came
+// back with: an action that changed one record stores, and names, that one alone. True
+// when all was stored.
 bool save_settings_or_tell(QObject* owner, settings_records records);
 // The same for the records changed since `since` (save_changed_settings): what a screen
 // changed since it opened and has not stored yet.

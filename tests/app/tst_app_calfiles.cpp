@@ -613,6 +613,30 @@ private slots:
         QTest::newRow("the same sweep") << false;
         QTest::newRow("a new sweep, its settings stored first") << true;
     }
+    // A record of a change cut short that cannot be read (no store writes one so) tells
+    // nothing of the files before: the start leaves them, takes no calibration from them,
+    // says so, and the record goes, so that the start after it is a plain one again.
+    void a_record_of_a_cut_change_that_cannot_be_read_is_told_once()
+    {
+        QVERIFY(save_system_setting_all());
+        make_calibration();
+        QVERIFY(save_last_cal_file());
+        const QString record = path_of(k_calibration_change_record);
+        QFile f(record);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write("rvx calibration change 1\nno such entry\n") > 0);
+        f.close();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be read: the calibration change "
+                                                                             "cut short is not undone$")));
+        load_all_setting();
+        const cut_change_undo cut = calibration_change_cut_at_start();
+        QVERIFY(cut.found && !cut.undone);
+        QCOMPARE(int(g_cal_on), 0);
+        QVERIFY(!QFileInfo::exists(record));
+        load_all_setting();
+        QVERIFY(!calibration_change_cut_at_start().found);
+        QCOMPARE(int(g_cal_on), 1);
+    }
+
     void the_kit_record_is_unknown_while_the_calibration_file_is_replaced()
     {
         QFETCH(bool, new_sweep);

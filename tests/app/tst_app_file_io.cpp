@@ -149,16 +149,16 @@ const QVector<store_case>& stores()
         });
         plain("a debug dump", "RawData/RawData_coe.csv", [](const QString& p) { return dump_write(p, "1,2,\n"); });
         plain("the system settings", settings_file_path(k_signal_setting_file),
-              [](const QString&) { return save_system_setting_all(); }, true);
+              [](const QString&) { return bool(save_system_setting_all()); }, true);
         plain("the user information", settings_file_path(k_user_info_file),
-              [](const QString&) { return save_user_info_setting(); }, true);
-        plain("the gain table", settings_file_path(k_gain_setting_file), [](const QString&) { return save_gain_table(); }, true);
+              [](const QString&) { return bool(save_user_info_setting()); }, true);
+        plain("the gain table", settings_file_path(k_gain_setting_file), [](const QString&) { return bool(save_gain_table()); }, true);
         plain("the spectrum settings", settings_file_path(k_spectrum_setting_file),
-              [](const QString&) { return save_spectrum_setting(); }, true);
+              [](const QString&) { return bool(save_spectrum_setting()); }, true);
         plain("the power-meter settings", settings_file_path(k_tpm_setting_file),
-              [](const QString&) { return save_tpm_dev_setting(); }, true);
+              [](const QString&) { return bool(save_tpm_dev_setting()); }, true);
         plain("the file manager's keywords", settings_file_path(k_keyword_setting_file),
-              [](const QString&) { return save_keyword_setting("a", "b", "c"); }, true);
+              [](const QString&) { return bool(save_keyword_setting("a", "b", "c")); }, true);
         plain("the last calibration", settings_file_path(k_last_cal_file),
               [](const QString&) { return make_calibration() && save_last_cal_file(); });
         plain("a memory trace", settings_file_path(memory_trace_file_name(4)), [](const QString&) {
@@ -314,7 +314,12 @@ private slots:
             QTest::addRow("%s, full disk", how) << "full" << copy << int(write_failure::disk_full);
             QTest::addRow("%s, write-protected folder", how) << "folder" << copy << int(write_failure::write_protected);
             QTest::addRow("%s, write-protected file", how) << "file" << copy << int(write_failure::write_protected);
-            QTest::addRow("%s, folder gone", how) << "gone" << copy << int(write_failure::other);
+            QTest::addRow("%s, folder gone", how) << "gone" << copy << int(write_failure::folder_missing);
+            QTest::addRow("%s, a file where the folder belongs", how)
+                << "file for folder" << copy << int(write_failure::folder_not_a_folder);
+            // The folder could not be made: a read-only disk, as the user sees it.
+            QTest::addRow("%s, folder gone from a write-protected disk", how)
+                << "gone, protected" << copy << int(write_failure::write_protected);
         }
     }
     void the_cause_of_a_failure()
@@ -327,11 +332,15 @@ private slots:
         QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("stick")));
         const QString source = dir.filePath(QStringLiteral("source.csv"));
         QVERIFY(write_file_whole(source, rows_of(9549)));
-        const QString target = dir.filePath(fault == "gone" ? QStringLiteral("none/data.csv") : QStringLiteral("stick/data.csv"));
+        const QString target = dir.filePath(fault.startsWith("gone") ? QStringLiteral("stick/none/data.csv")
+                                            : fault == "file for folder" ? QStringLiteral("stick/a.csv/data.csv")
+                                                                         : QStringLiteral("stick/data.csv"));
         if (fault == "file")
             QVERIFY(write_file_whole(target, "kept,\n"));
+        if (fault == "file for folder")
+            QVERIFY(write_file_whole(dir.filePath(QStringLiteral("stick/a.csv")), "kept,\n"));
         std::unique_ptr<write_protected> locked;
-        if (fault == "folder" || fault == "file") {
+        if (fault == "folder" || fault == "file" || fault == "gone, protected") {
             locked = std::make_unique<write_protected>(fault == "file" ? target : dir.filePath(QStringLiteral("stick")));
             QVERIFY(locked->active());
         }
@@ -451,7 +460,7 @@ private slots:
         QTest::newRow("removed") << "" << int(write_failure::none);
         QTest::newRow("write-protected folder") << "folder" << int(write_failure::write_protected);
         QTest::newRow("a folder in the file's place") << "in place" << int(write_failure::other);
-        QTest::newRow("file gone") << "gone" << int(write_failure::other);
+        QTest::newRow("file and its folder gone") << "gone" << int(write_failure::folder_missing);
     }
     void the_cause_of_a_removal_that_failed()
     {
@@ -712,6 +721,11 @@ private slots:
             QTest::addRow("%s, uid 1234 at 0640", c.name) << QString::fromLatin1(c.name) << 1234u << 0640u << 0640u;
             QTest::addRow("%s, uid 1234 at 0000", c.name) << QString::fromLatin1(c.name) << 1234u << 0000u << 0644u;
             QTest::addRow("%s, own at 0600", c.name) << QString::fromLatin1(c.name) << uint(::geteuid()) << 0600u << 0600u;
+            // Bytes stored by anyone never run with the rights of the file's owner or
+            // group: the set-id bits go, and the sticky bit, which means nothing on a file.
+            QTest::addRow("%s, uid 1234 at 4755", c.name) << QString::fromLatin1(c.name) << 1234u << 04755u << 0755u;
+            QTest::addRow("%s, uid 1234 at 6750", c.name) << QString::fromLatin1(c.name) << 1234u << 06750u << 0750u;
+            QTest::addRow("%s, own at 3644", c.name) << QString::fromLatin1(c.name) << uint(::geteuid()) << 03644u << 0644u;
         }
     }
     void a_store_keeps_the_owner_and_mode_of_what_it_replaces()
@@ -765,6 +779,111 @@ private slots:
             if (synced[i].startsWith(temporary_prefix))
                 file_at = i;
         QVERIFY2(file_at >= 0 && file_at < folder_at, qPrintable(synced.join(", ")));
+    }
+
+    // A removal flushes its folder once the name is gone, or a power cut right after a
+    // delete brings the file back: the writer's own removal and the file manager's
+    // delete (which the save dialog's delete uses too), on the disk and on the stick.
+    void every_removal_flushes_its_folder_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("by_file_manager");
+        QTest::newRow("removal, data folder") << "MeasureData" << false;
+        QTest::newRow("removal, settings folder") << QString(g_data_dir) << false;
+        QTest::newRow("file manager delete, data folder") << "CalibrationData" << true;
+        QTest::newRow("file manager delete, stick") << "mnt/usb" << true;
+    }
+    void every_removal_flushes_its_folder()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, by_file_manager);
+        QVERIFY(fresh_instrument());
+        const QString path = QDir(folder).absoluteFilePath(QStringLiteral("gone.csv"));
+        QVERIFY(write_file_whole(path, "1,2\n"));
+        synced_since_last();
+        if (by_file_manager) {
+            const remove_result done = remove_files({{QStringLiteral("gone.csv"), path, 1}}, false);
+            QCOMPARE(done.removed, 1);
+        } else {
+            QVERIFY(remove_file_checked(path));
+        }
+        QVERIFY(!QFileInfo::exists(path));
+        const QStringList synced = synced_since_last();
+        QVERIFY2(synced.contains(QDir(folder).canonicalPath()),
+                 qPrintable(QStringLiteral("%1 was not flushed; flushed: %2").arg(folder, synced.join(", "))));
+    }
+
+    // The temporary name beside a file is kept within the file system's 255 bytes, so
+    // that a name as long as the disk takes (up to 255 bytes, a letter outside ASCII
+    // taking two or three) stores as a short one does: its temporary name shortens the
+    // stored name, never the stored file's own.
+    void a_name_as_long_as_the_disk_takes_is_stored_data()
+    {
+        QTest::addColumn<QString>("name");
+        const QString csv = QStringLiteral(".csv");
+        QTest::newRow("233 bytes") << QString(229, QLatin1Char('a')) + csv;
+        QTest::newRow("240 bytes") << QString(236, QLatin1Char('b')) + csv;
+        QTest::newRow("254 bytes") << QString(250, QLatin1Char('c')) + csv;
+        QTest::newRow("255 bytes") << QString(251, QLatin1Char('d')) + csv;
+        QTest::newRow("255 bytes, two-byte letters") << QString(125, QChar(0x00F1)) + QStringLiteral("x") + csv;
+        QTest::newRow("255 bytes, three-byte letters") << QString(83, QChar(0x7535)) + QStringLiteral("xx") + csv;
+    }
+    void a_name_as_long_as_the_disk_takes_is_stored()
+    {
+        QFETCH(QString, name);
+        QVERIFY(fresh_instrument());
+        const QByteArray encoded = QFile::encodeName(name);
+        QVERIFY2(encoded.size() >= 233 && encoded.size() <= 255, qPrintable(QString::number(encoded.size())));
+        const QString path = QDir(QStringLiteral("MeasureData")).absoluteFilePath(name);
+        const QByteArray bytes = rows_of(3000);
+        QString error;
+        QVERIFY2(write_file_whole(path, bytes, &error), qPrintable(error));
+        QCOMPARE(file_bytes(path), bytes);
+        // Replaced as well: the old file stands while the new one is written beside it.
+        QVERIFY2(write_file_whole(path, rows_of(100), &error), qPrintable(error));
+        QCOMPARE(file_bytes(path), rows_of(100));
+        QCOMPARE(hidden_in(QStringLiteral("MeasureData")), QStringList());
+    }
+
+    // A folder that cannot be flushed once the new file has its name leaves the store
+    // done: the file is replaced and read back so, and only its surviving a power cut is
+    // in doubt, which the result says.
+    void a_folder_not_flushed_leaves_the_store_done_data()
+    {
+        QTest::addColumn<QString>("store");
+        for (const store_case& c : stores())
+            QTest::newRow(c.name) << QString::fromLatin1(c.name);
+    }
+    void a_folder_not_flushed_leaves_the_store_done()
+    {
+        QFETCH(QString, store);
+        const store_case* c = store_named(store);
+        QVERIFY(c);
+        QVERIFY(fresh_instrument());
+        const QString written = c->store();
+        QVERIFY2(!written.isEmpty(), "the first store was refused");
+        QFile::remove(written);
+        fail_folder_flushes_for_test(EIO);
+        const QString again = c->store();
+        fail_folder_flushes_for_test(0);
+        QVERIFY2(!again.isEmpty(), "told as not stored");
+        QVERIFY(QFileInfo(again).isFile());
+    }
+    void a_folder_not_flushed_is_told_with_the_result()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("data.csv"));
+        QVERIFY(write_file_whole(path, "old,\n"));
+        fail_folder_flushes_for_test(EIO);
+        const write_result done = write_file_whole(path, "new,\n");
+        fail_folder_flushes_for_test(0);
+        QVERIFY(done);
+        QCOMPARE(done.folder_not_flushed, EIO);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("new,\n"));
+        QCOMPARE(write_file_whole(path, "newer,\n").folder_not_flushed, 0);
     }
 
     // What a store cut short at its rename left (its temporary file, written whole) goes

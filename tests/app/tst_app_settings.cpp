@@ -2,12 +2,15 @@
 // not parse or lie outside their tables, and whole-file writes.
 #include "app/base/board.h"
 #include "app/base/file_io.h"
+#include "app/base/refused_files.h"
+#include "app/calfiles/next_start.h"
 #include "app/settings/ini_files.h"
 #include "app/settings/ini_text.h"
-#include "app/settings_at_start.h"
+#include "app/settings/settings_keys.h"
+#include "app/settings/settings_not_read.h"
 #include "app/settings/settings_names.h"
 #include "app/settings/settings_store.h"
-#include "app/base/refused_files.h"
+#include "app/settings_at_start.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -16,6 +19,7 @@
 #include "ends_within.h"
 #include "file_size_limit.h"
 #include "settings_class.h"
+#include "read_refused.h"
 #include "write_protected.h"
 
 #include <QDateTime>
@@ -97,15 +101,15 @@ struct settings_file_case {
 const std::vector<settings_file_case>& settings_file_cases()
 {
     static const std::vector<settings_file_case> cases = {
-        {k_system_setting_file, "/System-Setting", "/UnitIndex", save_system_setting, load_system_setting},
-        {k_user_info_file, "/user_info-Setting", "/Company", save_user_info_setting, load_user_info_setting},
-        {k_signal_setting_file, "/Signal-Setting", "/SignalEndFreq", save_signal_setting, load_signal_setting},
-        {k_cable_setting_file, "/Cable-Setting", "/CableVf", save_cable_setting, load_cable_setting},
-        {k_devtest_setting_file, "/DevTest-Setting", "/EndDistance", save_devtest_setting, load_devtest_setting},
-        {k_gain_setting_file, "/gain-Setting", "/3dB", save_gain_table, load_gain_table},
-        {k_spectrum_setting_file, "/Spectrum-Setting", "/StopFreq", save_spectrum_setting, load_spectrum_setting},
-        {k_tpm_setting_file, "/Tpm-Dev-Setting", "/nTimeSpanIdx", save_tpm_dev_setting, load_tpm_dev_setting},
-        {k_keyword_setting_file, "/keyword-Setting", "/keyword1", [] { return save_keyword_setting("a", "b", "c"); },
+        {k_system_setting_file, "/System-Setting", "/UnitIndex", [] { return bool(save_system_setting()); }, load_system_setting},
+        {k_user_info_file, "/user_info-Setting", "/Company", [] { return bool(save_user_info_setting()); }, load_user_info_setting},
+        {k_signal_setting_file, "/Signal-Setting", "/SignalEndFreq", [] { return bool(save_signal_setting()); }, load_signal_setting},
+        {k_cable_setting_file, "/Cable-Setting", "/CableVf", [] { return bool(save_cable_setting()); }, load_cable_setting},
+        {k_devtest_setting_file, "/DevTest-Setting", "/EndDistance", [] { return bool(save_devtest_setting()); }, load_devtest_setting},
+        {k_gain_setting_file, "/gain-Setting", "/3dB", [] { return bool(save_gain_table()); }, load_gain_table},
+        {k_spectrum_setting_file, "/Spectrum-Setting", "/StopFreq", [] { return bool(save_spectrum_setting()); }, load_spectrum_setting},
+        {k_tpm_setting_file, "/Tpm-Dev-Setting", "/nTimeSpanIdx", [] { return bool(save_tpm_dev_setting()); }, load_tpm_dev_setting},
+        {k_keyword_setting_file, "/keyword-Setting", "/keyword1", [] { return bool(save_keyword_setting("a", "b", "c")); },
          [] { return load_keyword_setting(nullptr, nullptr, nullptr); }},
     };
     return cases;
@@ -277,7 +281,7 @@ private slots:
             const char* key;
             double* value;
             bool (*load)();
-            bool (*save)();
+            write_result (*save)();
         } cases[] = {
             {&k_devtest_setting_file, "/DevTest-Setting", "/EndDistance", &g_devtest_setting.end_distance,
              load_devtest_setting, save_devtest_setting},
@@ -1063,6 +1067,67 @@ private slots:
         QVERIFY(QFileInfo(path_of(k_system_setting_file)).size() < 20000);
     }
 
+    // A file that cannot be read (a read error, a mode that keeps the user out) is not
+    // replaced by a save of one or two of its keys: with the clock or the stored kit
+    // alone, the next start would read every other setting of the file as its default.
+    // The save is refused, the file stays byte for byte.
+    void a_file_that_cannot_be_read_takes_no_partial_save_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::newRow("the clock, into the system settings") << 0;
+        QTest::newRow("the stored kit, into the test/DTF settings") << 1;
+    }
+    void a_file_that_cannot_be_read_takes_no_partial_save()
+    {
+        QFETCH(int, which);
+        g_system_setting.unit_index = 1;
+        g_devtest_setting.end_distance = 12.5;
+        QVERIFY(save_system_setting_all());
+        const QString file = which == 0 ? k_system_setting_file : k_devtest_setting_file;
+        const QByteArray before = file_bytes(path_of(file));
+        QVERIFY(!before.isEmpty());
+        {
+            read_refused refused(path_of(file));
+            QVERIFY2(refused.active(), "the file can still be read");
+            const bool saved = which == 0 ? bool(save_board_clock())
+                                          : bool(save_stored_calibration_kit({2, 12.0, 12.0}));
+            QVERIFY(!saved);
+        }
+        QCOMPARE(file_bytes(path_of(file)), before);
+    }
+
+    // The spectrum's start, stop, centre and span are one sweep: one of them damaged
+    // sends all four back to their defaults, whichever it is, while the other settings
+    // of the file are kept.
+    void one_damaged_spectrum_sweep_key_resets_the_other_three_data()
+    {
+        QTest::addColumn<QString>("key");
+        for (const char* key : {"/StartFreq", "/StopFreq", "/CenterFrq", "/SpanFrq"})
+            QTest::newRow(key + 1) << QString::fromLatin1(key);
+    }
+    void one_damaged_spectrum_sweep_key_resets_the_other_three()
+    {
+        QFETCH(QString, key);
+        load_default_spectrum_para();
+        const spectrum_setting defaults = g_spectrum_setting;
+        // A sweep of its own, none of it at a default.
+        const QList<QPair<QString, QString>> sweep = {{"/StartFreq", "1200"}, {"/StopFreq", "1800"},
+                                                     {"/CenterFrq", "1500"}, {"/SpanFrq", "600"}};
+        QList<QPair<QString, QString>> values;
+        for (const auto& v : sweep)
+            values << qMakePair(v.first, v.first == key ? QStringLiteral("abc") : v.second);
+        values << qMakePair(QStringLiteral("/fAtten"), QStringLiteral("20"));
+        write_with_qsettings(k_spectrum_setting_file, "/Spectrum-Setting", values);
+        QVERIFY(defaults.start_freq != 1200.0 && defaults.stop_freq != 1800.0);
+        QVERIFY(defaults.center_freq != 1500.0 && defaults.span_freq != 600.0 && defaults.atten != 20.0);
+        load_spectrum_setting();
+        QCOMPARE(g_spectrum_setting.start_freq, defaults.start_freq);
+        QCOMPARE(g_spectrum_setting.stop_freq, defaults.stop_freq);
+        QCOMPARE(g_spectrum_setting.center_freq, defaults.center_freq);
+        QCOMPARE(g_spectrum_setting.span_freq, defaults.span_freq);
+        QCOMPARE(g_spectrum_setting.atten, 20.0);
+    }
+
     // A file far beyond any size a save writes is damage: the loader gives the defaults,
     // says so in the log and writes the file anew, small; it is never parsed.
     void an_oversized_file_is_damage_data() { add_settings_file_rows(); }
@@ -1131,14 +1196,56 @@ private slots:
         QVERIFY(!stored_text(c.file, own).isEmpty());
     }
 
-    void unreadable_file_is_not_replaced()
+    // What the next start reads is a question, not a load: asked over a file holding a
+    // value that cannot be read, and between a load that refused a file and the write of
+    // the defaults in its place, it notes nothing for the user, marks no file as not read
+    // whole, and the refused file is still told once its defaults are stored.
+    void asking_what_the_next_start_reads_changes_nothing()
     {
-        // A directory where the file should be cannot be read: the record keeps its
-        // values and nothing is written over it.
+        QVERIFY(save_system_setting_all());
+        QByteArray signal = file_bytes(path_of(k_signal_setting_file));
+        const int at = signal.indexOf("SignalStartFreq=");
+        QVERIFY(at >= 0);
+        signal.insert(at + int(qstrlen("SignalStartFreq=")), "abc");
+        QFile f(path_of(k_signal_setting_file));
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(signal) == signal.size());
+        f.close();
+        // A file of the cable record's keys under a name no other test refuses (each file
+        // is told once in a run).
+        const QString refused_file = QStringLiteral("/AskedCableSetting.ini");
+        QVERIFY(::mkfifo(QFile::encodeName(path_of(refused_file)).constData(), 0600) == 0);
+        settings_io::forget_settings_files_not_read_whole();
+        take_refused_files();
+
+        // A loader refuses that file; the question comes before its defaults are stored
+        // in its place.
+        cable_setting record = g_cable_setting;
+        cable_setting defaults = cable_setting_defaults();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not read: it is not a regular file$")));
+        QCOMPARE(int(settings_io::load_fields(refused_file, settings_io::g_cable_group,
+                                              settings_io::cable_fields(record), settings_io::cable_fields(defaults))),
+                 int(settings_io::load_result::refused));
+        stored_start next;
+        QVERIFY(read_stored_start(&next));
+        QCOMPARE(next.start, signal_setting_defaults().start_freq); // the default for what cannot be read
+        QCOMPARE(take_refused_files(), QStringList());
+        QVERIFY(!settings_io::settings_file_not_read_whole(k_signal_setting_file));
+        settings_io::note_settings_replaced(refused_file, write_result{});
+        QCOMPARE(take_refused_files(),
+                 QStringList{QStringLiteral("AskedCableSetting.ini: It is not a regular file. Its defaults are in force and "
+                                            "stored in its place")});
+    }
+
+    void a_folder_in_place_is_refused_as_no_file_is()
+    {
+        // A folder where the file should be is no settings file, as a FIFO is not: the
+        // record takes its defaults and the folder, which no file can replace, stays.
+        // (What the user is told, once in a run, the running program's tests show.)
         QVERIFY(QDir().mkpath(path_of(k_cable_setting_file)));
         g_cable_setting.cable_vf = 0.8;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("CableSetting.ini not read: it is a folder, not a settings file$"));
         QVERIFY(!load_cable_setting());
-        QCOMPARE(g_cable_setting.cable_vf, 0.8);
+        QCOMPARE(g_cable_setting.cable_vf, cable_setting_defaults().cable_vf);
         QVERIFY(QFileInfo(path_of(k_cable_setting_file)).isDir());
     }
 };

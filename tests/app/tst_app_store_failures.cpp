@@ -1,6 +1,7 @@
 // The failed stores of the settings directory: every failure counted, the files named
 // for the failures since a screen took the counts, and only the latest failures held.
 #include "app/settings/ini_files.h"
+#include "app/settings/settings_store.h"
 #include "app/settings_at_start.h"
 #include "app/state/state_globals.h"
 #include "app/settings/store_failures.h"
@@ -65,15 +66,45 @@ private slots:
         const QStringList expected = {QStringLiteral("UserInfoSetting.ini"), QStringLiteral("SystemSetting.ini"),
                                       QStringLiteral("SignalSetting.ini"), QStringLiteral("CableSetting.ini"),
                                       QStringLiteral("DevTestSetting.ini")};
-        write_failure cause = write_failure::none;
-        QCOMPARE(settings_files_not_stored_at_start(&cause), expected);
-        const write_failure cause_at_start = cause;
-        QVERIFY(cause_at_start != write_failure::none);
+        const settings_store_result at_start = settings_not_stored_at_start();
+        QCOMPARE(at_start.not_stored, expected);
+        QCOMPARE(int(at_start.cause), int(write_failure::folder_missing));
 
         for (int i = 0; i < k_many_failures; ++i)
             QVERIFY(store_fails(QStringLiteral("Busy.ini")));
-        QCOMPARE(settings_files_not_stored_at_start(&cause), expected);
-        QCOMPARE(int(cause), int(cause_at_start));
+        QCOMPARE(settings_not_stored_at_start().not_stored, expected);
+        QCOMPARE(int(settings_not_stored_at_start().cause), int(write_failure::folder_missing));
+    }
+
+    // The cause of a store travels with its result and with its own failures: a store
+    // that fails later, for another cause, changes neither what the first store's box
+    // says nor what a screen that took the counts before it finds.
+    void each_store_keeps_the_cause_of_its_own_failure()
+    {
+        QVERIFY(QDir().mkpath(g_data_dir));
+        const store_failures before = store_failure_counts();
+        settings_store_result protected_store;
+        {
+            write_fault_for_test refused(EROFS);
+            protected_store = save_settings_records(record_signal | record_cable);
+        }
+        {
+            write_fault_for_test full(ENOSPC);
+            QVERIFY(!save_gain_table());
+        }
+        QVERIFY(!protected_store);
+        QCOMPARE(protected_store.not_stored, (QStringList{QStringLiteral("SignalSetting.ini"), QStringLiteral("CableSetting.ini")}));
+        QCOMPARE(int(protected_store.cause), int(write_failure::write_protected));
+        QCOMPARE(settings_not_saved_lines(protected_store),
+                 (QStringList{QStringLiteral("The settings could not be saved: SignalSetting.ini, CableSetting.ini"),
+                              QStringLiteral("The disk is write-protected. At the next start they return to their "
+                                             "stored or default values")}));
+        const stores_not_kept since = stores_not_kept_since(before);
+        QCOMPARE(since.settings.not_stored, (QStringList{QStringLiteral("SignalSetting.ini"), QStringLiteral("CableSetting.ini"),
+                                                         QStringLiteral("GainSetting.ini")}));
+        QCOMPARE(int(since.settings.cause), int(write_failure::write_protected));
+        QVERIFY(!since.calibration);
+        QVERIFY(save_settings_records(record_signal));
     }
 };
 

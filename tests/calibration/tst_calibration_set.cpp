@@ -55,6 +55,14 @@ void calibrate()
     QVERIFY(save_last_cal_file());
 }
 
+// What a box shows wrong in `language`: a text cut, a place off the panel, a text not
+// translated.
+QStringList box_problems(QDialog* box, int language)
+{
+    return screen_checks::cut_text_problems(box) + screen_checks::geometry_problems(box, QRect(0, 0, 800, 480))
+           + screen_checks::untranslated_text_problems(box, language);
+}
+
 QString stored_kit_settings()
 {
     return QString::fromUtf8(file_bytes(settings_file_path(k_devtest_setting_file)));
@@ -100,16 +108,73 @@ private slots:
         driver.guard();
         driver.act = [](QDialog* box) { modal_answers::answer_box(box, true); };
         button(d, "btnCalibrationSetOK")->click();
-        QCOMPARE(driver.log.size(), 1);
-        QVERIFY(driver.log[0].lines.contains(QStringLiteral("Tip")));
-        QVERIFY2(driver.log[0].lines.contains(
-                     QStringLiteral("frequency interval [9 MHz] must greater than MinΔF:110.2 MHz")),
-                 qPrintable(driver.log[0].lines.join(QLatin1Char('|'))));
-        QVERIFY(driver.log[0].lines.contains(QStringLiteral("for DTF mode")));
+        // What is in force, not a refusal: Ok changed nothing.
+        QCOMPARE(driver.boxes(), QStringList{"Tip: In force: 1 ... 10 MHz, 1103 points, with the calibration on | "
+                                             "DTF needs a span of at least 110.2 MHz at 1103 points; this one is 9 MHz"});
         QVERIFY(!d.isVisible());
         QCOMPARE(int(g_cal_on), 1);
         QCOMPARE(g_trace_pages[2][0][7], 3.0);
         QVERIFY(!QFileInfo::exists(settings_file_path(k_system_setting_file)));
+    }
+
+    // A signal row of 6 MHz (954 ... 960, GSM900 Downlink), which no point count
+    // transforms to distance, taken with Ok. Opened from a DTF measurement, it is
+    // refused before anything changes, as the DTF dialog refuses it: the box says so,
+    // and the sweep, the name and the calibration in force stay. Opened from the main
+    // menu or a frequency measurement, it is taken, and the box, which waits for Ok, says
+    // what is in force: the new sweep, the calibration off, and the span DTF needs.
+    void a_span_dtf_cannot_take_is_refused_or_told_data()
+    {
+        QTest::addColumn<bool>("from_measure");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("from DTF-Return Loss") << true << 0 << true;
+        QTest::newRow("from DTF-VSWR") << true << 1 << true;
+        QTest::newRow("from Freq-Return Loss") << true << 2 << false;
+        QTest::newRow("from the main menu") << false << 0 << false;
+    }
+    void a_span_dtf_cannot_take_is_refused_or_told()
+    {
+        QFETCH(bool, from_measure);
+        QFETCH(int, mode);
+        QFETCH(bool, refused);
+        QVERIFY(write_file_whole(measure_setup::signal_list_path(), "GSM900 Downlink,954,960,0,\n"));
+        QFile::remove(settings_file_path(k_signal_setting_file));
+        g_signal_setting.signal_name = QStringLiteral("Custom");
+        g_cal_from_measure = from_measure ? 1 : 0;
+        g_measure_mode = mode;
+        rvx_calibration_set d(nullptr);
+        d.show();
+        modal_answers driver(&d);
+        driver.then_take_row(0);
+        button(d, "edtCalibrationSetSignalType")->click();
+        QVERIFY(driver.done());
+        QTest::keyClick(&d, Qt::Key_Equal);
+        if (refused) {
+            QCOMPARE(driver.boxes(), QStringList{"Tip: frequency interval [6 MHz] must greater than MinΔF:55 MHz | "
+                                                 "Nothing is changed: the sweep, the kit and the calibration in "
+                                                 "force are kept"});
+            QVERIFY(d.isVisible());
+            QCOMPARE(g_signal_setting.start_freq, 1000.0);
+            QCOMPARE(g_signal_setting.stop_freq, 1600.0);
+            QCOMPARE(g_signal_setting.signal_name, QStringLiteral("Custom"));
+            QCOMPARE(int(g_cal_on), 1);
+            QCOMPARE(g_trace_pages[2][0][7], 3.0);
+            QVERIFY(!QFileInfo::exists(settings_file_path(k_signal_setting_file)));
+            QTest::keyClick(&d, Qt::Key_Escape);
+            QVERIFY(!d.isVisible());
+            return;
+        }
+        const QString told = "Tip: In force: 954 ... 960 MHz, 551 points, with the calibration off | "
+                             "DTF needs a span of at least 55 MHz at 551 points; this one is 6 MHz";
+        QCOMPARE(driver.boxes(), QStringList{told});
+        QCOMPARE(driver.waiting_boxes(), QStringList{told});
+        QVERIFY(!d.isVisible());
+        QCOMPARE(g_signal_setting.start_freq, 954.0);
+        QCOMPARE(g_signal_setting.stop_freq, 960.0);
+        QCOMPARE(g_signal_setting.signal_name, QStringLiteral("GSM900 Downlink"));
+        QCOMPARE(int(g_cal_on), 0);
+        QVERIFY(file_bytes(settings_file_path(k_signal_setting_file)).contains("SignalName=GSM900 Downlink"));
     }
 
     void back_applies_nothing()
@@ -515,9 +580,7 @@ private slots:
             modal_answers answers(&d);
             answers.guard();
             answers.act = [&](QDialog* box) {
-                problems << screen_checks::cut_text_problems(box)
-                         << screen_checks::geometry_problems(box, QRect(0, 0, 800, 480))
-                         << screen_checks::untranslated_text_problems(box, language);
+                problems << box_problems(box, language);
                 if (!box->focusWidget() || box->focusWidget()->objectName() != QLatin1String("btnCancelA"))
                     problems << QStringLiteral("the question does not open on Cancel");
                 modal_answers::answer_box(box, false);
@@ -527,6 +590,53 @@ private slots:
             QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("Cal.%1: ").arg(cal_on ? "On" : "Off")
                                                     + problems.join(QLatin1Char('|'))));
             QCOMPARE(d.cal_kit_type, 1);
+        }
+    }
+
+    // The boxes of a span DTF cannot take, in each language: refused from a DTF
+    // measurement, and told as in force (the calibration off after a change, on when Ok
+    // changed nothing) from the menu. Nothing cut, on the panel, and translated.
+    void the_dtf_span_boxes_read_in_every_language_data() { add_language_rows(); }
+    void the_dtf_span_boxes_read_in_every_language()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        language_scope lang(catalogue, language);
+        QVERIFY(lang.loaded);
+        struct way {
+            const char* name;
+            bool from_dtf;
+            bool changed;
+        };
+        for (const way& w : {way{"refused", true, true}, way{"told, Cal.Off", false, true},
+                             way{"told, Cal.On", false, false}}) {
+            if (!w.changed) {
+                g_signal_setting.start_freq = 954.0;
+                g_signal_setting.stop_freq = 960.0;
+            }
+            g_cal_from_measure = w.from_dtf ? 1 : 0;
+            g_measure_mode = 0;
+            rvx_calibration_set d(nullptr);
+            d.show();
+            d.start_freq = 954.0;
+            d.stop_freq = 960.0;
+            QStringList problems;
+            modal_answers answers(&d);
+            answers.guard();
+            answers.act = [&](QDialog* box) {
+                problems << box_problems(box, language);
+                modal_answers::answer_box(box, true);
+            };
+            button(d, "btnCalibrationSetOK")->click();
+            QCOMPARE(answers.shown("rvx_message_box"), 1);
+            QVERIFY2(problems.isEmpty(), qPrintable(QLatin1String(w.name) + QStringLiteral(": ")
+                                                    + problems.join(QLatin1Char('|'))));
+            if (d.isVisible())
+                d.close();
+            // Calibrated again over the sweep of the next way.
+            g_signal_setting.start_freq = 1000.0;
+            g_signal_setting.stop_freq = 1600.0;
+            calibrate();
         }
     }
 

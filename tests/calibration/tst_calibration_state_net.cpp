@@ -11,15 +11,21 @@
 #include "tst_calibration_state_net_checks.h"
 #include "tst_calibration_state_net_steps.h"
 
+#include "widgets/functions_apart.h"
 #include "widgets/widgets_test_util.h"
 
+#include "app/calfiles/cal_transaction.h"
+#include "app/settings/settings_store.h"
+#include "app/settings_at_start.h"
 #include "app/startup.h"
 #include "app/state/state_globals.h"
+#include "app/writer/file_writer.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <cstdlib>
 
 using namespace state_net;
@@ -48,6 +54,34 @@ QString failure_report(const run& r)
                .arg(r.seed)
                .arg(r.steps.size() - 1);
     return out.join(QLatin1Char('\n'));
+}
+
+// Copies the tree at `from` (folders and regular files) into `to`.
+bool copy_tree(const QString& from, const QString& to)
+{
+    if (!QDir().mkpath(to))
+        return false;
+    const QDir dir(from);
+    for (const QFileInfo& f : dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        const QString target = to + QLatin1Char('/') + f.fileName();
+        if (f.isDir() && !f.isSymLink()) {
+            if (!copy_tree(f.filePath(), target))
+                return false;
+        } else if (f.isFile() && !f.isSymLink() && !QFile::copy(f.filePath(), target)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The working directory as `saved` holds it, nothing else in it.
+bool put_back_disk(const QString& saved)
+{
+    const QDir here(QDir::currentPath());
+    for (const QFileInfo& f : here.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        if (f.isDir() && !f.isSymLink() ? !QDir(f.filePath()).removeRecursively() : !QFile::remove(f.filePath()))
+            return false;
+    return copy_tree(saved, here.path());
 }
 
 } // namespace
@@ -139,9 +173,148 @@ private slots:
                             + r.steps.join(QStringLiteral(" / "))));
     }
 
+    // Each calibration sequence stopped at each of its writes, as a kill or a power cut
+    // there stops it (that write left whole under its temporary name, none after it),
+    // then a start: it comes up with the state before the sequence, whole (kit, sweep,
+    // the calibration value for value), or, cut after its last store, with the state
+    // after it, and has nothing to tell of it. And each write failing alone, as on a full
+    // disk: what the sequence leaves in force is what a start brings back.
+    void a_sequence_cut_at_any_write_comes_back_whole_data()
+    {
+        QTest::addColumn<QList<int>>("setup");
+        QTest::addColumn<int>("cut");
+        using s = sequence;
+        const auto row = [](const char* name, std::initializer_list<s> setup, s cut) {
+            QList<int> steps;
+            for (s step : setup)
+                steps << int(step);
+            QTest::newRow(name) << steps << int(cut);
+        };
+        row("first manual calibration", {}, s::calibrate);
+        row("manual calibration under another kit", {s::calibrate, s::kit_user}, s::calibrate);
+        row("a standard measured again", {s::calibrate}, s::open_standard);
+        row("calibration import over a user kit", {s::calibrate, s::save, s::kit_user, s::calibrate}, s::import);
+        row("first Ecal", {s::calibrate}, s::ecal);
+        row("Ecal again", {s::ecal, s::kit_user, s::calibrate}, s::ecal);
+        row("kit ticked to the electronic kit", {s::ecal, s::kit_default, s::calibrate}, s::kit_electronic);
+        row("kit ticked from the electronic kit", {s::calibrate, s::ecal}, s::kit_default);
+        row("full-band calibration", {s::ecal}, s::calibrate);
+        row("Load Default under the electronic kit", {s::ecal}, s::load_default);
+        row("Load Default under a user kit", {s::kit_user, s::calibrate}, s::load_default);
+    }
+    void a_sequence_cut_at_any_write_comes_back_whole()
+    {
+        QFETCH(QList<int>, setup);
+        QFETCH(int, cut);
+        QTemporaryDir disk, saved;
+        QVERIFY(disk.isValid() && saved.isValid());
+        QVERIFY(QDir::setCurrent(disk.path()));
+        std::srand(7u);
+        run r(7);
+        QDir().mkpath(g_data_dir);
+        QFile note(QStringLiteral("user_note.txt"));
+        QVERIFY(note.open(QIODevice::WriteOnly) && note.write("kept as it is\n") > 0);
+        note.close();
+        restart_program();
+        r.top_entries = QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        for (int step : setup) {
+            run_sequence(r, sequence(step));
+            r.steps << r.current;
+        }
+        restart_program();
+        const QByteArray before = calibration_print();
+        const QString before_text = state_text(state_in_force());
+        QVERIFY2(copy_tree(disk.path(), saved.path() + QStringLiteral("/disk")), "the disk could not be kept");
+        const sequence s = sequence(cut);
+        // Its writes, counted as a kill counts them, and the state it leaves.
+        int writes = 0;
+        {
+            const write_fault_for_test counting(ENOSPC, 1 << 30, 0, QString(), true);
+            run_sequence(r, s);
+            writes = counting.writes_seen();
+        }
+        restart_program();
+        const QByteArray after = calibration_print();
+        const QString after_text = state_text(state_in_force());
+        qInfo("%s: %d writes, each cut in turn", qPrintable(sequence_name(s)), writes);
+        QVERIFY2(writes > 1, qPrintable(QStringLiteral("%1 wrote %2 file(s)").arg(sequence_name(s)).arg(writes)));
+        QVERIFY2(after != before, qPrintable(sequence_name(s) + QStringLiteral(" changed nothing")));
+        QStringList problems = r.problems;
+        for (int n = 1; n <= writes; ++n) {
+            QVERIFY(put_back_disk(saved.path() + QStringLiteral("/disk")));
+            restart_program();
+            QCOMPARE(calibration_print(), before);
+            int seen = 0;
+            {
+                const write_fault_for_test killed(ENOSPC, n, 0, QString(), true);
+                run_sequence(r, s);
+                seen = killed.writes_seen();
+            }
+            restart_program();
+            const QString at = QStringLiteral("%1 cut at write %2 of %3 (%4 seen)").arg(sequence_name(s)).arg(n).arg(writes).arg(seen);
+            const cut_change_undo undo = calibration_change_cut_at_start();
+            if (undo.found && !undo.undone)
+                problems << at + QStringLiteral(": the start could not undo it");
+            const QByteArray came = calibration_print();
+            if (came != before && came != after)
+                problems << at + QStringLiteral(": the start came up with %1%2; before: %3; after: %4")
+                                     .arg(state_text(state_in_force()),
+                                          came.startsWith(before_text.toUtf8()) || came.startsWith(after_text.toUtf8())
+                                              ? QStringLiteral(" and another calibration")
+                                              : QString(),
+                                          before_text, after_text);
+            r.problems.clear();
+            check_all(r);
+            for (const QString& p : r.problems)
+                problems << at + QStringLiteral(": ") + p;
+            r.problems.clear();
+
+            QVERIFY(put_back_disk(saved.path() + QStringLiteral("/disk")));
+            restart_program();
+            {
+                const write_fault_for_test full(ENOSPC, n, n);
+                run_sequence(r, s);
+            }
+            check_all(r);
+            for (const QString& p : r.problems)
+                problems << QStringLiteral("%1 with write %2 refused: %3").arg(sequence_name(s)).arg(n).arg(p);
+            r.problems.clear();
+        }
+        QDir::setCurrent(home);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // The kit files left of two writes under the electronic kit (a version that did not
+    // undo a cut Ecal): the start takes no calibration from them and says to run the Ecal
+    // again; the rules hold.
+    void kit_files_of_two_writes_are_told_at_start()
+    {
+        QTemporaryDir disk;
+        QVERIFY(disk.isValid());
+        QVERIFY(QDir::setCurrent(disk.path()));
+        std::srand(3u);
+        run r(3);
+        first_start(r);
+        run_sequence(r, sequence::ecal);
+        r.steps << r.current;
+        QCOMPARE(g_devtest_setting.cal_kit_type, 2);
+        r.last_step_faulted = r.last_step_killed = true; // a pair of two writes is expected
+        split_kit_pair_and_restart(r);
+        r.steps << r.current;
+        if (r.problems.isEmpty())
+            check_all(r);
+        QDir::setCurrent(home);
+        QVERIFY2(r.problems.isEmpty(), qPrintable(failure_report(r)));
+        QVERIFY2(start_sweep_lines_told().value(1).endsWith(QStringLiteral("run the Ecal again")),
+                 qPrintable(start_sweep_lines_told().join(QStringLiteral(" | "))));
+    }
+
 private:
     QString home;
 };
 
-QTEST_MAIN(tst_calibration_state_net)
+int main(int argc, char** argv)
+{
+    return run_functions_apart<tst_calibration_state_net>(argc, argv);
+}
 #include "tst_calibration_state_net.moc"

@@ -4,11 +4,12 @@
 #include "calibration_test_util.h"
 #include "outside_targets.h"
 
-#include "app/calfiles/cal_transaction.h"
-#include "app/calfiles/calibration_kits.h"
+#include "app/base/board.h"
 #include "app/base/csv_file_names.h"
 #include "app/base/csv_number_text.h"
 #include "app/base/csv_table.h"
+#include "app/calfiles/cal_transaction.h"
+#include "app/calfiles/calibration_kits.h"
 #include "app/calfiles/fullband_kit_files.h"
 #include "app/calfiles/last_calibration_file.h"
 #include "app/calfiles/next_start.h"
@@ -28,6 +29,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -104,6 +106,7 @@ calibration_kit kit_record_on_disk(bool* read)
 // --- the state of the process, kept across an import into a copy of the disk ----------
 
 struct process_state {
+    qint64 clock_offset = hw_clock_offset_ms();
     system_setting system = g_system_setting;
     user_info user = g_user_info;
     signal_setting signal = g_signal_setting;
@@ -139,6 +142,7 @@ struct process_state {
     void restore()
     {
         calibration->restore();
+        hw_set_clock_offset_ms(clock_offset);
         g_system_setting = system;
         g_user_info = user;
         g_signal_setting = signal;
@@ -172,16 +176,9 @@ struct process_state {
 // What a restore must bring back: the state, the raw sweeps, the terms and the traces.
 QByteArray state_print()
 {
-    QByteArray out = state_text(state_in_force()).toUtf8();
+    QByteArray out = calibration_print();
     out += process_state::bytes_of(g_cal_raw);
     out += process_state::bytes_of(g_trace_pages);
-    out += process_state::bytes_of(g_cal_std_done);
-    for (const gsl_matrix_complex* m : g_abc_terms) {
-        const int n = term_length(m);
-        out += QByteArray::number(n);
-        if (n > 0)
-            out += QByteArray(reinterpret_cast<const char*>(m->data), int(sizeof(double) * 2 * n));
-    }
     return out;
 }
 
@@ -282,6 +279,71 @@ void check_stored_is_in_force(run& r)
     told.cal_on = next.calibrated;
     if (!same_state(told, now))
         r.problems << QStringLiteral("in force: %1; the next start would find %2").arg(state_text(now), state_text(told));
+}
+
+namespace {
+// The calibration in force over the points of its sweep: the raw standards and the terms.
+std::vector<double> calibration_values()
+{
+    const int n = std::min(current_points(), int(k_raw_points));
+    std::vector<double> out;
+    for (int s = 0; s < 3; ++s)
+        for (int c = 0; c < 3; ++c)
+            out.insert(out.end(), g_cal_raw[s][c], g_cal_raw[s][c] + n);
+    for (const gsl_matrix_complex* m : g_abc_terms) {
+        const int len = term_length(m);
+        out.push_back(len);
+        for (int i = 0; i < len; ++i) {
+            const gsl_complex z = gsl_matrix_complex_get(m, size_t(i), 0);
+            out.push_back(GSL_REAL(z));
+            out.push_back(GSL_IMAG(z));
+        }
+    }
+    return out;
+}
+
+// Whether two calibrations are one as the stored file keeps them (six digits).
+bool same_values(const std::vector<double>& a, const std::vector<double>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (!same_as_written(a[i], b[i]))
+            return false;
+    return true;
+}
+} // namespace
+
+void check_next_start(run& r)
+{
+    QTemporaryDir copy;
+    const QString home = QDir::currentPath();
+    if (!copy.isValid() || !copy_disk(copy.path())) {
+        r.problems << QStringLiteral("the disk could not be copied for the start check");
+        return;
+    }
+    const visible_state now = state_in_force();
+    const std::vector<double> in_force = calibration_values();
+    const QByteArray print_before = state_print();
+    visible_state came;
+    std::vector<double> came_values;
+    {
+        process_state kept;
+        QDir::setCurrent(copy.path());
+        restart_program();
+        came = state_in_force();
+        came_values = calibration_values();
+        QDir::setCurrent(home);
+        kept.restore();
+    }
+    if (state_print() != print_before)
+        r.problems << QStringLiteral("(net) the state of the process was not put back after the start check");
+    if (!same_state(came, now))
+        r.problems << QStringLiteral("in force: %1; a start on the stored files comes up with %2")
+                          .arg(state_text(now), state_text(came));
+    else if (now.cal_on && !same_values(came_values, in_force))
+        r.problems << QStringLiteral("a start on the stored files comes up with another calibration than the one in "
+                                     "force");
 }
 
 void check_written_files_import(run& r)

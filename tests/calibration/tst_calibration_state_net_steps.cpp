@@ -167,7 +167,7 @@ struct driver {
                 modal_answers::answer_box(d, true);
                 return;
             }
-            const bool yes = r.chance(yes_percent);
+            const bool yes = r.always_yes || r.chance(yes_percent);
             r.note(QStringLiteral("\"%1\" %2").arg(said, yes ? QStringLiteral("Yes") : QStringLiteral("No")));
             modal_answers::answer_box(d, yes);
             return;
@@ -637,7 +637,7 @@ action pick_action(run& r, const named_action (&table)[N])
 }
 
 // What the next start reads of the kit: the kit type and phases of the test settings.
-visible_state next_start_state_read(bool* known)
+visible_state next_start_read(bool* known)
 {
     visible_state s;
     stored_start stored;
@@ -657,7 +657,7 @@ void restart_and_compare(run& r, bool expect_unchanged)
 {
     const visible_state before = state_in_force();
     bool known = false;
-    const visible_state told = next_start_state_read(&known);
+    const visible_state told = next_start_read(&known);
     restart_program();
     r.measured_at.clear();
     r.measured_sum.clear();
@@ -709,31 +709,85 @@ QStringList unfinished_stores_left()
 // A store really stopped at its rename, as a kill or a power cut there leaves it: the
 // n-th write is on the disk under its temporary name, nothing after it is written, and
 // the program starts again. The next start removes what the store left (and nothing of
-// the user's, a hidden file that merely looks like it), and comes up as the stored
-// files say.
+// the user's, a hidden file that merely looks like it), and comes up with one whole
+// state: where the step left the record of a calibration change it was in, the one
+// before the step; else as the stored files say (the step's own stores all done, or a
+// store of one file).
 void step_kill_at_rename(run& r)
 {
     const action act = pick_action(r, k_store_steps);
-    // Its first write: a store step that writes anything leaves a file behind.
-    const int n = 1;
+    // Any of its writes, the first ones more often: every store step writes one.
+    const int n = 1 + std::min(r.pick(12), r.pick(12));
+    bool known_before = false;
+    const visible_state before = next_start_read(&known_before);
     const QString users_own = g_data_dir + QStringLiteral("/.LastCal.csv.Ab3dE9");
     QFile own(users_own);
     if (!own.open(QIODevice::WriteOnly) || own.write("the user's own\n") <= 0)
         r.problems << QStringLiteral("(net) the user's hidden file could not be written");
     own.close();
+    int seen = 0;
     {
         const write_fault_for_test killed(ENOSPC, n, 0, QString(), true);
         act(r);
+        seen = killed.writes_seen();
     }
     const int left = int(unfinished_stores_left().size());
-    r.current = QStringLiteral("killed at the rename of write %1 of [%2] (%3 left), restart").arg(n).arg(r.current).arg(left);
-    restart_and_compare(r, false);
+    const bool record_left = QFileInfo::exists(settings_file_path(k_calibration_change_record));
+    r.current = QStringLiteral("killed at the rename of write %1 of %2 of [%3] (%4 left%5), restart")
+                    .arg(n)
+                    .arg(seen)
+                    .arg(r.current)
+                    .arg(left)
+                    .arg(record_left ? QStringLiteral(", a change's record") : QString());
+    if (record_left) {
+        restart_program();
+        r.measured_at.clear();
+        r.measured_sum.clear();
+        const visible_state after = state_in_force();
+        const cut_change_undo cut = calibration_change_cut_at_start();
+        if (!cut.found || !cut.undone)
+            r.problems << QStringLiteral("the start did not undo the calibration change cut short");
+        else if (!known_before)
+            r.problems << QStringLiteral("before the step the settings files could not be read");
+        else if (!same_state(after, before))
+            r.problems << QStringLiteral("the start after a change cut short came up with %1; before it: %2")
+                              .arg(state_text(after), state_text(before));
+    } else {
+        restart_and_compare(r, false);
+    }
     const QStringList still = unfinished_stores_left();
     if (!still.isEmpty())
         r.problems << QStringLiteral("the start left what stores cut short left: ") + still.join(QLatin1String(", "));
     if (!QFileInfo(users_own).isFile())
         r.problems << QStringLiteral("the start removed the user's hidden file ") + users_own;
     QFile::remove(users_own);
+}
+
+// What a version that did not undo a cut change left when it was stopped between the two
+// kit files: the kit (T) file of another write than the measured (X) one. The next start
+// takes no calibration from them and, under the electronic kit, says that the Ecal is to
+// be run again.
+void step_split_kit_pair(run& r)
+{
+    r.current = QStringLiteral("kit files left of two writes by an earlier version, restart");
+    const QString t = g_data_dir + k_ecal_t_file;
+    const QByteArray stamp = cal_test::kit_stamp(t);
+    QByteArray bytes = cal_test::file_bytes(t);
+    const int at = bytes.indexOf(',');
+    if (!QFileInfo(t).isFile() || QFileInfo(t).isSymLink() || stamp.size() != 16 || at < 0) {
+        r.note(QStringLiteral("no pair stored"));
+        return;
+    }
+    bytes.replace(at + 1, stamp.size(), QByteArray(stamp).replace(0, 1, stamp.startsWith('0') ? "1" : "0"));
+    QFile f(t);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        r.problems << QStringLiteral("(net) the kit file could not be written");
+    f.close();
+    restart_and_compare(r, false);
+    if (g_devtest_setting.cal_kit_type == 2
+        && !start_sweep_lines_told().join(QLatin1Char(' ')).contains(QStringLiteral("run the Ecal again")))
+        r.problems << QStringLiteral("the start under the electronic kit said nothing of its files of two writes (%1)")
+                          .arg(start_sweep_lines_told().join(QStringLiteral(" | ")));
 }
 
 // The bytes of the stored calibration and the kit files, and what the settings files
@@ -756,8 +810,116 @@ QStringList stored_files_now()
     return out;
 }
 
-// Everything of the calibration in force, to tell whether a step changed it.
+} // namespace
+
+visible_state next_start_state_read(bool* known)
+{
+    return next_start_read(known);
+}
+
 QByteArray calibration_print()
+{
+    QByteArray out = state_text(state_in_force()).toUtf8();
+    out += QByteArray(reinterpret_cast<const char*>(g_cal_raw), 3 * sizeof g_cal_raw[0]);
+    out += QByteArray(reinterpret_cast<const char*>(g_cal_std_done), sizeof g_cal_std_done);
+    for (const gsl_matrix_complex* m : g_abc_terms) {
+        const int n = term_length(m);
+        out += QByteArray::number(n);
+        if (n > 0)
+            out += QByteArray(reinterpret_cast<const char*>(m->data), int(sizeof(double) * 2 * n));
+    }
+    return out;
+}
+
+QString sequence_name(sequence s)
+{
+    switch (s) {
+    case sequence::calibrate: return QStringLiteral("calibrate");
+    case sequence::open_standard: return QStringLiteral("the open standard again");
+    case sequence::import: return QStringLiteral("import the calibration");
+    case sequence::kit_default: return QStringLiteral("kit Default");
+    case sequence::kit_user: return QStringLiteral("kit User Define");
+    case sequence::kit_electronic: return QStringLiteral("kit electronic");
+    case sequence::ecal: return QStringLiteral("Ecal");
+    case sequence::load_default: return QStringLiteral("Load Default");
+    case sequence::save: return QStringLiteral("save the calibration");
+    }
+    return QString();
+}
+
+void run_sequence(run& r, sequence s)
+{
+    r.always_yes = true;
+    r.current = sequence_name(s);
+    switch (s) {
+    case sequence::calibrate:
+        on_calibration_screen(r, [&](rvx_calibration& screen, driver&) {
+            for (const char* k : {"btnCalibrationOpen", "btnCalibrationShort", "btnCalibration50oms"}) {
+                key(&screen, k)->click();
+                if (g_devtest_setting.cal_kit_type == 2)
+                    break; // one key runs the whole full-band sequence
+            }
+        });
+        break;
+    case sequence::open_standard:
+        on_calibration_screen(r, [&](rvx_calibration& screen, driver&) { key(&screen, "btnCalibrationOpen")->click(); });
+        break;
+    case sequence::import: {
+        const QStringList names
+            = QDir(QStringLiteral("CalibrationData")).entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name);
+        const QString name = names.value(0);
+        if (name.isEmpty())
+            r.problems << QStringLiteral("(net) no calibration file to import");
+        on_calibration_screen(r, [&](rvx_calibration& screen, driver& d) {
+            d.plan = save_import_plan(d, name, false);
+            key(&screen, "btnCalibrationFileOp")->click();
+            key(&screen, "btnCalibrationFileImportData")->click();
+        });
+        break;
+    }
+    case sequence::kit_default:
+    case sequence::kit_user:
+    case sequence::kit_electronic:
+        on_calibration_screen(r, [&](rvx_calibration& screen, driver& d) {
+            d.plan = [&](QDialog* dlg) {
+                if (!is(dlg, "rvx_calibration_set"))
+                    return false;
+                auto* group = dlg->findChild<QGroupBox*>(QStringLiteral("gpbSelCalKitType"));
+                if (s != sequence::kit_electronic && !group->isChecked())
+                    QTest::keyClick(group, Qt::Key_Space);
+                if (s == sequence::kit_default)
+                    key(dlg, "rbCalKitPNA")->click();
+                else if (s == sequence::kit_user)
+                    user_define_kit(d, dlg, {QStringLiteral("-35.5"), QStringLiteral("10")});
+                else
+                    key(dlg, "chkSelECalKit")->click();
+                parameter_ok(dlg);
+                return true;
+            };
+            key(&screen, "btnCalibrationSet")->click();
+        });
+        break;
+    case sequence::ecal:
+        step_ecal(r);
+        break;
+    case sequence::load_default:
+        step_load_default(r);
+        break;
+    case sequence::save:
+        on_calibration_screen(r, [&](rvx_calibration& screen, driver& d) {
+            d.plan = save_import_plan(d, QStringLiteral("c0"), true);
+            key(&screen, "btnCalibrationFileOp")->click();
+            key(&screen, "btnCalibrationFileSaveData")->click();
+        });
+        break;
+    }
+    r.always_yes = false;
+}
+
+namespace {
+
+// Everything of the calibration in force, to tell whether a step changed it.
+QByteArray calibration_in_force_print()
 {
     QByteArray out(reinterpret_cast<const char*>(g_cal_raw), 3 * sizeof g_cal_raw[0]);
     out += state_text(state_in_force()).toUtf8();
@@ -772,13 +934,13 @@ void step_full_disk(run& r)
     const action act = pick_action(r, k_store_steps);
     const int n = 1 + r.pick(4);
     const QStringList files_before = stored_files_now();
-    const QByteArray before = calibration_print();
+    const QByteArray before = calibration_in_force_print();
     {
         const write_fault_for_test full(ENOSPC, n, n);
         act(r);
     }
     r.current = QStringLiteral("disk full at write %1 of [%2]").arg(n).arg(r.current);
-    if (calibration_print() != before)
+    if (calibration_in_force_print() != before)
         return; // the store went through (the failing write was not one of its own)
     const QStringList files_after = stored_files_now();
     for (int i = 0; i < files_before.size(); ++i)
@@ -788,6 +950,15 @@ void step_full_disk(run& r)
 }
 
 } // namespace
+
+namespace {
+QStringList g_start_sweep_lines;
+} // namespace
+
+QStringList start_sweep_lines_told()
+{
+    return g_start_sweep_lines;
+}
 
 void restart_program()
 {
@@ -813,8 +984,13 @@ void restart_program()
     g_system_setting.language_index = 1; // the net reads English
     apply_language(1);
     measure_setup::hold_stored_sweep_to_kit();
-    measure_setup::take_start_sweep_lines();
+    g_start_sweep_lines = measure_setup::take_start_sweep_lines();
     apply_debug_mode();
+}
+
+void split_kit_pair_and_restart(run& r)
+{
+    step_split_kit_pair(r);
 }
 
 void ecal_then_phases_under_electronic_kit(run& r)
@@ -870,6 +1046,9 @@ void random_step(run& r)
     } else if (at < 13) {
         r.last_step_faulted = r.last_step_killed = true;
         (r.chance(50) ? step_kill_at_rename : step_kill)(r);
+    } else if (at < 15) {
+        r.last_step_faulted = r.last_step_killed = true;
+        step_split_kit_pair(r);
     } else if (at < 19) {
         r.last_step_faulted = true;
         step_full_disk(r);

@@ -51,6 +51,9 @@ struct run {
     std::uint64_t seed;
     std::mt19937_64 rng;
     bool log_steps = false;
+    // Every question box is answered Yes (a sequence run as a test plays it, not the
+    // generator).
+    bool always_yes = false;
     // One line per step taken, with the answers given to its boxes.
     QStringList steps;
     // Problems a step met on its own (a dialog that hung, a restart that came up other
@@ -91,9 +94,33 @@ void ecal_then_phases_under_electronic_kit(run& r);
 // Runs one step chosen by the generator and appends it to r.steps.
 void random_step(run& r);
 
+// The kit (T) file of another write than the measured (X) one, as a version that did not
+// undo a change cut short left them, and a restart: under the electronic kit the start
+// must say that the Ecal is to be run again (a problem of the run when it does not).
+void split_kit_pair_and_restart(run& r);
+
+// A calibration sequence and the steps that set one up, played through the screens as
+// the steps do, every choice fixed: the three standards on the calibration screen (the
+// full-band sequence under the electronic kit), the open standard alone (over a
+// calibration in force, a new one of it and the other two), the import of the first calibration file
+// saved, the kit ticked in Calibration Parameter (Default, User Define, the electronic
+// kit), Ecal, SETTINGS -> Load Default, and File -> Save Data of the calibration.
+enum class sequence { calibrate, open_standard, import, kit_default, kit_user, kit_electronic, ecal, load_default, save };
+void run_sequence(run& r, sequence s);
+QString sequence_name(sequence s);
+
+// What the next start comes up with, by the stored files (next_start_finds).
+visible_state next_start_state_read(bool* known);
+// The raw standards, the terms and the state in force, to tell one calibration from
+// another.
+QByteArray calibration_print();
+
 // The program's start-up as main() runs it, on the process-wide state reset as far as
 // the program allows: the steps that read the stored files.
 void restart_program();
+// The lines of the box the last restart_program put over the menu for the sweep and kit
+// it came up with (measure_setup::take_start_sweep_lines); empty when none.
+QStringList start_sweep_lines_told();
 
 // Sum of page 0 of a mode's trace row, to tell one row from another.
 double row_sum(int mode);

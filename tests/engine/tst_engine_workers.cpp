@@ -8,6 +8,7 @@
 #include "engine/engine_services.h"
 #include "engine/engine_sim_tables.h"
 #include "engine/engine_workers.h"
+#include "engine/thread_handover.h"
 #include "engine/worker_host.h"
 
 #include <QDir>
@@ -47,7 +48,11 @@ class tst_engine_workers : public QObject
     bool run(Worker* worker, const char* slot, Signal done)
     {
         int finished = 0;
-        QMetaObject::Connection c = connect(worker, done, this, [&finished] { ++finished; }, Qt::QueuedConnection);
+        QMetaObject::Connection c = connect(worker, done, this, [&finished] {
+            take_over_buffers();
+            ++finished;
+        }, Qt::QueuedConnection);
+        hand_over_buffers();
         QMetaObject::invokeMethod(worker, slot, Qt::QueuedConnection);
         const bool ok = QTest::qWaitFor([&finished] { return finished == 1; }, 20000);
         disconnect(c);
@@ -385,14 +390,12 @@ private slots:
             QVERIFY(thread->isRunning());
             QCOMPARE(worker->thread(), thread.data());
             g_measure_mode = 2;
-            // The sweep starts on the worker's thread; the screen closes once it runs.
-            std::atomic<bool> started{false};
-            rvx_measure_thread* w = host.worker();
-            QMetaObject::invokeMethod(w, [w, &started] {
-                started = true;
-                w->do_measure();
-            }, Qt::QueuedConnection);
-            QTRY_VERIFY(started);
+            // The sweep starts on the worker's thread (its indicator lights first); the
+            // screen closes once it runs.
+            const int lit = g_led_on;
+            hand_over_buffers();
+            QMetaObject::invokeMethod(host.worker(), "do_measure", Qt::QueuedConnection);
+            QTRY_VERIFY(g_led_on > lit);
         }
         QVERIFY(worker.isNull());
         QVERIFY(thread.isNull());

@@ -939,15 +939,21 @@ private slots:
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("points_index");
+        QTest::addColumn<bool>("byte_order_mark");
         for (int mode = 0; mode < 5; ++mode)
             for (int points_index : {0, 3})
                 QTest::newRow(qPrintable(QStringLiteral("mode %1, index %2").arg(mode).arg(points_index)))
-                    << mode << points_index;
+                    << mode << points_index << false;
+        // Saved again by a spreadsheet, which puts a UTF-8 byte-order mark before the
+        // first line: it is no part of the file's first key.
+        for (int mode : {0, 2, 4})
+            QTest::newRow(qPrintable(QStringLiteral("mode %1, with a byte-order mark").arg(mode))) << mode << 0 << true;
     }
     void measure_file_round_trip()
     {
         QFETCH(int, mode);
         QFETCH(int, points_index);
+        QFETCH(bool, byte_order_mark);
         QTemporaryDir dir;
         load_default_system_para();
         g_signal_setting.start_freq = 500.0;
@@ -969,6 +975,15 @@ private slots:
         const QVector<double> phase(g_phase_deg, g_phase_deg + n);
         const QString path = dir.filePath(QStringLiteral("m.csv"));
         QVERIFY(measure_data_file::write_file(path, mode, QStringLiteral("12-22-2016 14:05")));
+        if (byte_order_mark) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray written = f.readAll();
+            f.close();
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QVERIFY(f.write("\xEF\xBB\xBF" + written) == written.size() + 3);
+            f.close();
+        }
 
         load_default_system_para();
         std::memset(g_trace_pages, 0, sizeof g_trace_pages);

@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest>
+
+#include <atomic>
 #include <cmath>
 #include <memory>
 
@@ -49,6 +51,13 @@ QLabel* label(QWidget& d, const char* name)
 }
 
 } // namespace
+
+// The worker threads that ended their loop, counted on their own threads.
+std::atomic<int> g_loop_ended{0};
+void count_loop_end()
+{
+    ++g_loop_ended;
+}
 
 class tst_measure_process : public QObject {
     Q_OBJECT
@@ -210,9 +219,10 @@ private slots:
         QPointer<QThread> thread = d->thread_object();
         // Emitted on the worker's thread as its loop has ended: the one writer of the
         // pages has stopped.
-        QSignalSpy loop_ended(thread.data(), &QThread::finished);
+        g_loop_ended = 0;
+        connect(thread.data(), &QThread::finished, &count_loop_end);
         delete d;
-        QCOMPARE(loop_ended.count(), 1);
+        QCOMPARE(g_loop_ended.load(), 1);
         QVERIFY(worker.isNull());
         QVERIFY(thread.isNull());
     }

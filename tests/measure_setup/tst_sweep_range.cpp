@@ -198,6 +198,8 @@ private slots:
         // The kit in force cannot be had: the change is refused, nothing changes.
         QTest::newRow("full band, a file missing: refused") << 2 << 0 << false << refused << false;
         QTest::newRow("full band, files of two grids: refused") << 2 << 2 << false << refused << false;
+        // Files of one grid but of two writes: what to do is said (the Ecal run again).
+        QTest::newRow("full band, files of two writes: refused") << 2 << 3 << false << refused << false;
         // Nor can a calibration the disk cannot store: the settings of its sweep, stored
         // with it, fail first, and the change is refused as one they cannot keep.
         QTest::newRow("full band, files, full disk: refused")
@@ -218,6 +220,16 @@ private slots:
                 QByteArray x;
                 QVERIFY(read_file_bytes(g_data_dir + k_ecal_x_file, &x));
                 x.replace("\n1,\n6000,\n", "\n999,\n1000,\n");
+                QVERIFY(write_file_whole(g_data_dir + k_ecal_x_file, x));
+            }
+            if (kit_files == 3) {
+                // The measured file of another write: the id kept, a stamp of its own.
+                QByteArray x;
+                QVERIFY(read_file_bytes(g_data_dir + k_ecal_x_file, &x));
+                const int id_end = x.indexOf(',');
+                const int line_end = x.indexOf('\n');
+                QVERIFY(id_end > 0 && line_end > id_end);
+                x.replace(id_end, line_end - id_end, ",00000000000000ff,");
                 QVERIFY(write_file_whole(g_data_dir + k_ecal_x_file, x));
             }
         }
@@ -251,14 +263,17 @@ private slots:
         QCOMPARE(int(done), outcome);
         if (measure_setup::change_refused(done))
             QCOMPARE(measure_setup::kit_refused_lines().value(1),
-                     full_disk ? QStringLiteral("The disk is full. The sweep, the kit and the calibration in force "
-                                                "are kept")
-                               : QStringLiteral("Its files are missing or damaged. The sweep in force is kept; "
-                                                "choose another kit in Calibration Parameter"));
+                     full_disk        ? QStringLiteral("The disk is full. The sweep, the kit and the calibration in force "
+                                                       "are kept")
+                     : kit_files == 3 ? QStringLiteral("Its calibration cannot be had from them. The sweep in force is "
+                                                       "kept; run the Ecal again")
+                                      : QStringLiteral("Its files are missing or damaged. The sweep in force is kept; "
+                                                       "choose another kit in Calibration Parameter"));
         // The first line names the settings that could not be stored, or the kit.
         if (measure_setup::change_refused(done))
             QVERIFY(measure_setup::kit_refused_lines().value(0).startsWith(
-                full_disk ? QStringLiteral("The settings could not be saved: ") : QStringLiteral("RaroDur")));
+                full_disk ? QStringLiteral("The settings could not be saved: ")
+                          : kit_files == 3 ? QStringLiteral("The RaroDur") : QStringLiteral("RaroDur")));
         const bool cal_on = done != measure_setup::sweep_change::calibration_off;
         QCOMPARE(bool(g_cal_on), cal_on);
         for (int k = 0; k < 3; ++k)

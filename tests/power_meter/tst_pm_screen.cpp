@@ -563,6 +563,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(s.meter.streaming, 30000);
         button(s.screen.get(), "btnStart")->click();
         QTRY_VERIFY_WITH_TIMEOUT(!s.meter.streaming, 30000);
+        // A sample recorded meanwhile is asked about before Escape leaves: Ok.
+        modal_answers answers;
         QTest::keyClick(s.screen.get(), Qt::Key_Escape);
         QVERIFY(!s.screen->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(s.meter.commands().last(), QStringLiteral("70 00"), 30000);
@@ -1526,6 +1528,39 @@ private slots:
         QVERIFY(written.contains("\nInterval(s):,1\nTotal Time(s):,7200\n"));
         // Everything after the date line as it came in.
         QCOMPARE(written.mid(written.indexOf("Average Power")), text.mid(text.indexOf("Average Power")));
+    }
+
+    // Return over a recorded trend, in each language: the question opens on Cancel,
+    // reads whole and translated, and Cancel keeps the screen and the trend; Ok leaves.
+    void return_question_reads_in_every_language_data() { add_language_rows(); }
+    void return_question_reads_in_every_language()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        screen_language lang(catalogue, language);
+        QVERIFY(lang.lang.loaded);
+        rvx_dlg_power_meter::set_tick_ms(600000); // no tick: nothing but the question moves
+        rvx_dlg_power_meter screen(nullptr);
+        screen.show();
+        g_pm_series[0].append(QPointF(0, -12.5));
+        for (const bool ok : {false, true}) {
+            QStringList problems;
+            modal_answers answers(&screen);
+            answers.guard();
+            answers.act = [&](QDialog* box) {
+                problems << screen_checks::cut_text_problems(box)
+                         << screen_checks::geometry_problems(box, QRect(0, 0, 800, 480))
+                         << screen_checks::untranslated_text_problems(box, language);
+                if (!box->focusWidget() || box->focusWidget()->objectName() != QLatin1String("btnCancelA"))
+                    problems << QStringLiteral("the question does not open on Cancel");
+                modal_answers::answer_box(box, ok);
+            };
+            button(&screen, "btnHome")->click();
+            QCOMPARE(answers.shown("rvx_message_box"), 1);
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('|'))));
+            QCOMPARE(screen.isVisible(), !ok);
+            QCOMPARE(g_pm_series[0].size(), 1);
+        }
     }
 
     void pages_in_every_mode_and_language_data() { add_language_rows(); }

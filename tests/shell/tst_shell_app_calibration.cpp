@@ -414,6 +414,66 @@ private slots:
         QVERIFY(p.end_by_sigterm());
     }
 
+    // Calibrated over 1..6000 MHz at 551 points; Calibration Parameter, the signal row
+    // GSM900 Downlink (954 ... 960 MHz: 6 MHz, which no point count transforms to
+    // distance), Ok. Opened from DTF-Return Loss, the sweep is refused before anything
+    // changes, which the box says: the stored sweep, kit and calibration stay, byte for
+    // byte. Opened from the menu, it is taken, and the box, which waits for Ok, says so:
+    // the sweep in force, the calibration off, which a frequency screen then finds, and
+    // the span DTF needs.
+    void a_span_dtf_cannot_take_is_refused_or_told_data()
+    {
+        QTest::addColumn<bool>("from_dtf");
+        QTest::newRow("from DTF-Return Loss") << true;
+        QTest::newRow("from the menu") << false;
+    }
+    void a_span_dtf_cannot_take_is_refused_or_told()
+    {
+        QFETCH(bool, from_dtf);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(calibrated_device(work.path()));
+        QVERIFY(write_file(settings_file(work.path(), "signal_para.csv"), "GSM900 Downlink,954,960,0,\n"));
+        const QMap<QString, QByteArray> before = stored_sweep_and_kit(work.path());
+        running_program p;
+        QVERIFY(p.start(work.path()) && p.enter_menu());
+        if (from_dtf)
+            QVERIFY(open_measurement(p, "rvx_main.btnMeasureDistanceRL")
+                    && p.touch_key("rvx_measure.btnMeasureCalibration") && p.wait_for_screen("shown rvx_calibration"));
+        else
+            QVERIFY(p.touch_key("rvx_main.btnMainCalibration") && p.wait_for_screen("shown rvx_calibration"));
+        QVERIFY(open_calibration_parameter(p));
+        QVERIFY(p.touch_key("rvx_calibration_set.edtCalibrationSetSignalType")
+                && p.wait_for_screen("shown rvx_measure_signal_style")
+                && p.touch_row("rvx_measure_signal_style.strGridMeasureSignal", 0)
+                && p.touch_key("rvx_measure_signal_style.btnMeasureSignalOK")
+                && p.wait_for_screen("hidden rvx_measure_signal_style"));
+        QVERIFY(p.touch_key("rvx_calibration_set.btnCalibrationSetOK"));
+        if (from_dtf) {
+            QVERIFY2(p.answer("message Tip: frequency interval [6 MHz] must greater than MinΔF:55 MHz | Nothing is "
+                              "changed: the sweep, the kit and the calibration in force are kept"),
+                     p.why(3000).constData());
+            // Still open on the row chosen: Back leaves it.
+            QVERIFY(p.touch_key("rvx_calibration_set.btnCalibrationSetBack")
+                    && p.wait_for_screen("hidden rvx_calibration_set"));
+            QVERIFY(p.end_by_sigterm());
+            QVERIFY(!p.log.contains("In force:"));
+            QCOMPARE(stored_sweep_and_kit(work.path()), before);
+            return;
+        }
+        QVERIFY2(p.answer_waiting("message Tip: In force: 954 ... 960 MHz, 551 points, with the calibration off | "
+                                  "DTF needs a span of at least 55 MHz at 551 points; this one is 6 MHz"),
+                 p.why(3000).constData());
+        QVERIFY(p.wait_for_screen("hidden rvx_calibration_set"));
+        const QByteArray signal = bytes_of(settings_file(work.path(), "SignalSetting.ini"));
+        QVERIFY2(signal.contains("\nSignalStartFreq=954\n") && signal.contains("\nSignalEndFreq=960\n"),
+                 signal.constData());
+        QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome") && p.wait_for_screen("hidden rvx_calibration"));
+        QVERIFY(open_measurement(p, "rvx_main.btnMeasureFrequencyRL"));
+        QVERIFY2(refused_without_calibration(p), p.why(2000).constData());
+        QVERIFY(p.end_by_sigterm());
+    }
+
     // Calibrated; a DTF file of the sweep in force (distances as a file recorded at
     // another velocity holds them) imported on DTF RL; Cal Mode opened and left with its
     // Home key. Save Data writes the file's rows again: no distance has moved.

@@ -2,7 +2,8 @@
 // with: its first line is what the copy did (every file copied, some of them, none),
 // never "finished" for a copy that wrote nothing, and a link on the stick is named a
 // link, whatever its name says its type is; a box over files copied waits for Ok. What
-// was there stays as it was.
+// was there stays as it was. A stick pulled in the middle of a copy is said to be
+// removed.
 #include "running_program.h"
 #include "write_protected.h"
 
@@ -17,6 +18,12 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
+
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using program_test::running_program;
 namespace key = program_test::key;
@@ -49,7 +56,7 @@ bool store_language(const QString& work, int language)
     QDir().mkpath(settings_file_path(QString()));
     load_default_system_para();
     g_system_setting.language_index = language;
-    const bool stored = save_system_setting_all();
+    const bool stored = bool(save_system_setting_all());
     QDir::setCurrent(here);
     return stored;
 }
@@ -371,6 +378,54 @@ private slots:
             QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("MeasureData/") + name)));
         for (const QString& name : deleted)
             QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("CalibrationData/") + name)));
+    }
+
+    // The stick pulled while a copy onto it goes (the program held still for the moment
+    // the stick goes, once the first file has started on it): the box names the files
+    // left out as the stick's, not as the system's "No such file or directory", which
+    // reads as if the instrument's own files were gone; these are as they were.
+    void a_stick_pulled_in_the_middle_of_a_copy_is_told()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const QDir dir(work.path());
+        const QByteArray row = QByteArray("1,2,\n").repeated(8192);
+        constexpr int k_files = 200;
+        for (int i = 0; i < k_files; ++i)
+            QVERIFY(write_bytes(dir.filePath(QStringLiteral("MeasureData/DataFile_DTF_%1.csv").arg(i, 3, 10, QLatin1Char('0'))),
+                                row));
+        const QString stick = dir.filePath(QStringLiteral("mnt/usb"));
+        QVERIFY(dir.mkpath(stick));
+
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.enter_menu());
+        QVERIFY(p.touch_key("rvx_main.btnMainSystemSet") && p.wait_for_screen("shown rvx_dlg_sysset"));
+        QVERIFY(p.touch_key("rvx_dlg_sysset.btnFileManager") && p.wait_for_screen("shown rvx_dlg_file_manager"));
+        QVERIFY(p.touch_key("rvx_dlg_file_manager.btnSelectAll"));
+        const int watch = ::inotify_init1(IN_CLOEXEC);
+        QVERIFY(watch >= 0);
+        QVERIFY(::inotify_add_watch(watch, QFile::encodeName(stick).constData(), IN_CREATE) >= 0);
+        QVERIFY(p.touch_key("rvx_dlg_file_manager.btnCopyTo"));
+        pollfd first{watch, POLLIN, 0};
+        const bool started = ::poll(&first, 1, 60000) == 1;
+        const pid_t pid = pid_t(p.app.processId());
+        QVERIFY(started && ::kill(pid, SIGSTOP) == 0);
+        const bool pulled = QDir().rename(stick, dir.filePath(QStringLiteral("mnt/pulled")));
+        ::kill(pid, SIGCONT);
+        ::close(watch);
+        QVERIFY(pulled);
+        const QByteArray told
+            = p.next_screen_line_where([](const QByteArray& line) { return line.startsWith("message "); });
+        QVERIFY2(told.startsWith("message Error: ") && told.contains(" files could not be copied | Not copied: "),
+                 told.constData());
+        QVERIFY2(told.contains("(The stick was removed)"), told.constData());
+        QVERIFY2(!told.contains("No such file"), told.constData());
+        QVERIFY(p.box_takes_keys() && p.press({program_test::key::enter}) && p.wait_for_screen("hidden rvx_message_box"));
+        QVERIFY(p.end_by_sigterm());
+        for (int i = 0; i < k_files; ++i)
+            QCOMPARE(bytes_of(dir.filePath(QStringLiteral("MeasureData/DataFile_DTF_%1.csv").arg(i, 3, 10, QLatin1Char('0')))),
+                     row);
     }
 };
 

@@ -257,20 +257,20 @@ void tst_shell_app_keypad::a_key_pressed_as_a_report_opens_does_not_close_it()
     QVERIFY(p.end_by_sigterm());
 }
 
-// Two questions whose OK cannot be undone. Main menu, Power Off: "power off the device ?"
-// opens with the frame on OK, and "=" at once powers off; with the frame moved to Cancel
-// (a keyboard's Tab, or a touch slid off the key) "=" presses Cancel: the instrument
-// stays on, and the F2 pressed with it reaches the menu. File, Delete, one file ticked,
-// OK: "Confirm Delete ?", whose OK drops a stored file, opens with the frame on Cancel:
-// "=" at once keeps MeasureData/ with both files, and the Home pressed with it closes the
-// delete dialog; with the frame moved to OK, "=" deletes the file.
+// Two questions whose OK cannot be undone, both opening with the frame on Cancel. Main
+// menu, Power Off: "power off the device ?": "=" at once keeps the instrument on, and the
+// F2 pressed with it reaches the menu; with the frame moved to OK (a keyboard's Tab, or
+// a touch slid off the key) "=" powers off. File, Delete, one file ticked, OK: "Confirm
+// Delete ?", whose OK drops a stored file: "=" at once keeps MeasureData/ with both
+// files, and the Home pressed with it closes the delete dialog; with the frame moved to
+// OK, "=" deletes the file.
 void tst_shell_app_keypad::a_question_takes_the_key_its_frame_marks_data()
 {
     QTest::addColumn<bool>("power_off");
     QTest::addColumn<int>("frame");
     for (const bool power_off : {true, false}) {
         const char* box = power_off ? "power off" : "confirm delete";
-        const char* other = power_off ? "Cancel" : "Ok";
+        const char* other = "Ok";
         QTest::addRow("%s: = at once", box) << power_off << int(frame_on::as_opened);
         QTest::addRow("%s: Tab to %s, =", box, other) << power_off << int(frame_on::other_by_tab);
         QTest::addRow("%s: %s touched and slid off, =", box, other) << power_off << int(frame_on::other_by_touch_slid_off);
@@ -296,10 +296,9 @@ void tst_shell_app_keypad::a_question_takes_the_key_its_frame_marks()
     }
     const QByteArray ok("rvx_message_box.btnOkA");
     const QByteArray cancel("rvx_message_box.btnCancelA");
-    QVERIFY2(put_frame(p, frame_on(frame), power_off ? ok : cancel, power_off ? cancel : ok), p.why(3000).constData());
+    QVERIFY2(put_frame(p, frame_on(frame), cancel, ok), p.why(3000).constData());
 
-    // The power-off question opens on OK, the delete question on Cancel.
-    if (power_off == (frame_on(frame) == frame_on::as_opened)) {
+    if (frame_on(frame) != frame_on::as_opened) {
         QVERIFY(p.press({key::enter}));
         if (power_off) {
             QTRY_COMPARE_WITH_TIMEOUT(p.app.state(), QProcess::NotRunning, 30000);

@@ -318,30 +318,72 @@ private slots:
         QVERIFY2(replaced ? QFileInfo(path).isFile() : is_fifo(path), qPrintable(path));
     }
 
-    // A settings file refused (a FIFO) in a folder that takes no file: its defaults are in
-    // force, and the box says that they could not be stored in its place, and why.
+    // A settings file refused (a FIFO) in a folder that takes no file, each file start-up
+    // reads: its defaults are in force, and the box says that they could not be stored in
+    // its place, and why, as the disk holds it: the FIFO is still there.
+    void a_refused_settings_file_that_cannot_be_replaced_says_so_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const QString& file : {k_user_info_file, k_system_setting_file, k_signal_setting_file,
+                                    k_cable_setting_file, k_devtest_setting_file})
+            QTest::newRow(qPrintable(file.mid(1))) << file;
+    }
     void a_refused_settings_file_that_cannot_be_replaced_says_so()
     {
+        QFETCH(QString, file);
         QTemporaryDir work;
         QVERIFY(work.isValid());
         QVERIFY(shell_test::set_up_device(work.path(), [] {}));
         const QString folder = QDir(work.path()).filePath(g_data_dir);
-        const QString cable = folder + k_cable_setting_file;
-        QVERIFY(QFile::remove(cable));
-        QVERIFY(put_in_place(cable, true));
+        const QString path = folder + file;
+        QVERIFY(QFile::remove(path));
+        QVERIFY(put_in_place(path, true));
         write_protected protect(folder);
         QVERIFY(protect.active());
 
         running_program p;
         QVERIFY2(p.start(work.path()), p.why(2000).constData());
         QVERIFY(p.enter_menu());
-        QVERIFY2(p.answer_waiting(not_read_box(false, QStringLiteral("CableSetting.ini: It is not a regular file. "
+        QVERIFY2(p.answer_waiting(not_read_box(false, QStringLiteral("%1: It is not a regular file. "
                                                                           "Its defaults are in force, but could not be "
                                                                           "stored in its place: The disk is "
-                                                                          "write-protected"))),
+                                                                          "write-protected")
+                                                               .arg(file.mid(1)))),
                  p.why(2000).constData());
         QVERIFY(p.end_by_sigterm());
-        QVERIFY(is_fifo(cable));
+        QVERIFY(is_fifo(path));
+    }
+
+    // A folder where a settings file belongs is no settings file, as a FIFO is not: start-
+    // up says so, with what stands in its place, and that its defaults could not be
+    // stored there (the folder stays: nothing the program owns is in it to remove).
+    void a_folder_in_a_settings_files_place_is_told_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const QString& file : {k_user_info_file, k_system_setting_file, k_signal_setting_file,
+                                    k_cable_setting_file, k_devtest_setting_file})
+            QTest::newRow(qPrintable(file.mid(1))) << file;
+    }
+    void a_folder_in_a_settings_files_place_is_told()
+    {
+        QFETCH(QString, file);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(shell_test::set_up_device(work.path(), [] {}));
+        const QString path = QDir(work.path()).filePath(g_data_dir + file);
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkpath(path));
+
+        running_program p;
+        QVERIFY2(p.start(work.path()), p.why(2000).constData());
+        QVERIFY(p.enter_menu());
+        QVERIFY2(p.answer_waiting(not_read_box(false, QStringLiteral("%1: It is not a regular file. Its defaults are "
+                                                                          "in force, but could not be stored in its "
+                                                                          "place: It is not a regular file")
+                                                               .arg(file.mid(1)))),
+                 p.why(2000).constData());
+        QVERIFY(p.end_by_sigterm());
+        QVERIFY(QFileInfo(path).isDir());
     }
 
     // A settings file that is a regular file but cannot be read, in whole or in part:
@@ -359,9 +401,28 @@ private slots:
                                             "the file is kept as it is");
         QTest::newRow("signal settings of garbage")
             << k_signal_setting_file << QByteArray() << garbage << QStringList() << none.arg("SignalSetting.ini");
-        QTest::newRow("a start frequency abc")
-            << k_signal_setting_file << QByteArray("SignalStartFreq") << QByteArray("abc") << QStringList()
-            << "SignalSetting.ini: These settings cannot be read: SignalStartFreq. "
+        // A value of its key's form outside every range the entries give is lost as "abc"
+        // is, and told as it is.
+        for (const char* start : {"abc", "nan", "1e308", "7000"})
+            QTest::addRow("a start frequency %s", start)
+                << k_signal_setting_file << QByteArray("SignalStartFreq") << QByteArray(start) << QStringList()
+                << "SignalSetting.ini: These settings cannot be read: SignalStartFreq. "
+                   "Their defaults are in force; the file is kept as it is";
+        QTest::newRow("a points index of 9")
+            << k_signal_setting_file << QByteArray("SignalResolutionPnts") << QByteArray("9") << QStringList()
+            << "SignalSetting.ini: These settings cannot be read: SignalResolutionPnts. "
+               "Their defaults are in force; the file is kept as it is";
+        QTest::newRow("a language of 7")
+            << k_system_setting_file << QByteArray("LanguageIndex") << QByteArray("7") << QStringList()
+            << "SystemSetting.ini: These settings cannot be read: LanguageIndex. "
+               "Their defaults are in force; the file is kept as it is";
+        QTest::newRow("a cable velocity of 1e308")
+            << k_cable_setting_file << QByteArray("CableVf") << QByteArray("1e308") << QStringList()
+            << "CableSetting.ini: These settings cannot be read: CableVf. "
+               "Their defaults are in force; the file is kept as it is";
+        QTest::newRow("a stop distance of nan")
+            << k_devtest_setting_file << QByteArray("EndDistance") << QByteArray("nan") << QStringList()
+            << "DevTestSetting.ini: These settings cannot be read: EndDistance. "
                "Their defaults are in force; the file is kept as it is";
         QTest::newRow("file manager keywords of garbage")
             << k_keyword_setting_file << QByteArray() << garbage

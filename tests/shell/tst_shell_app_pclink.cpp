@@ -3,7 +3,8 @@
 // names past it are still reached by index as far as the index byte goes; every store is
 // answered once, a store that kept nothing with its cause marked in byte 4; a PC
 // plugged in after start is served, and a store over another user's file keeps it
-// theirs.
+// theirs (less any set-id bit); a store whose folder cannot be flushed is answered as
+// stored, as the disk holds it.
 #include "program_with_pc.h"
 
 #include "sparse_file.h"
@@ -228,17 +229,28 @@ private slots:
         line.stop();
     }
 
-    // A store over a file of another user (uid 1234, 0640) keeps the file theirs: its
-    // owner and its permissions, so that its user can still read it.
+    // A store over a file of another user (uid 1234) keeps the file theirs: its owner and
+    // its permissions, so that its user can still read it; but not its set-user-ID or
+    // set-group-ID bit, or the peer's bytes would run with the owner's rights.
+    void a_store_over_a_file_of_another_user_keeps_it_theirs_data()
+    {
+        QTest::addColumn<uint>("mode");
+        QTest::addColumn<uint>("kept");
+        QTest::newRow("0640") << 0640u << 0640u;
+        QTest::newRow("set-user-ID, 4755") << 04755u << 0755u;
+        QTest::newRow("set-group-ID, 2750") << 02750u << 0750u;
+    }
     void a_store_over_a_file_of_another_user_keeps_it_theirs()
     {
+        QFETCH(uint, mode);
+        QFETCH(uint, kept);
         QTemporaryDir work;
         QVERIFY(work.isValid());
         QVERIFY(QDir(work.path()).mkpath(QStringLiteral("MeasureData")));
         const QString stored = work.path() + QStringLiteral("/MeasureData/theirs.csv");
         QVERIFY(write_bytes(stored, "File Name:,old\n"));
         QVERIFY2(::chown(QFile::encodeName(stored).constData(), 1234, 1234) == 0, "the test may not give a file away");
-        QVERIFY(::chmod(QFile::encodeName(stored).constData(), 0640) == 0);
+        QVERIFY(::chmod(QFile::encodeName(stored).constData(), mode_t(mode)) == 0);
         program_with_pc session;
         QVERIFY(session.start(work.path()));
         const QByteArray store = pclink_pc::store_request(1, "theirs.csv", "File Name:,new\n");
@@ -248,8 +260,27 @@ private slots:
         QVERIFY(::stat(QFile::encodeName(stored).constData(), &st) == 0);
         QCOMPARE(st.st_uid, uid_t(1234));
         QCOMPARE(st.st_gid, gid_t(1234));
-        QCOMPARE(st.st_mode & 07777, mode_t(0640));
+        QCOMPARE(uint(st.st_mode & 07777), kept);
         session.line.stop();
+    }
+
+    // A disk whose folder cannot be flushed after the rename: the file is replaced by the
+    // PC's data, and the answer says it was stored, as the disk holds it.
+    void a_store_whose_folder_is_not_flushed_is_answered_as_stored()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(QDir(work.path()).mkpath(QStringLiteral("MeasureData")));
+        const QString stored = work.path() + QStringLiteral("/MeasureData/DataFile_DTF_1.csv");
+        QVERIFY(write_bytes(stored, "File Name:,old\n"));
+        program_with_pc session;
+        session.program.extra_environment.insert(QStringLiteral("RVX_SIM_FOLDER_FLUSH_ERRNO"), QStringLiteral("5"));
+        QVERIFY(session.start(work.path()));
+        const QByteArray store = pclink_pc::store_request(1, "DataFile_DTF_1.csv", "File Name:,new\n");
+        QCOMPARE(session.pc.ask(store, 12), store.left(12));
+        QCOMPARE(bytes_of(stored), QByteArray("File Name:,new\n"));
+        session.line.stop();
+        QVERIFY(session.program.wait_for_log("its folder could not be flushed"));
     }
 };
 

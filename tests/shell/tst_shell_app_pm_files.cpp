@@ -49,6 +49,10 @@ QByteArray tpm_file(const char* interval, const char* total, const char* ccdf_th
            + "\nDate Time:,12-22-2016 14:05\nAverage Power,Peak Power,Crest Factor,CCDF,\n" + rows;
 }
 
+// Default Settings of the meter settings dialog.
+const QByteArray k_load_default_question("message Tip: Load Default Parameters? | "
+                                         "Every power meter setting goes back to its default");
+
 // The power-meter files of `dir` other than `except`, by name.
 QStringList pm_files(const QString& dir, const QString& except = QString())
 {
@@ -96,7 +100,7 @@ class tst_shell_app_pm_files : public QObject {
         g_pm_setting.plot_total_seconds = total;
         g_pm_setting.lmt_en = limits ? 1 : 0;
         g_pm_setting.ccdf_threshold = ccdf_threshold;
-        const bool stored = save_tpm_dev_setting();
+        const bool stored = bool(save_tpm_dev_setting());
         return QDir::setCurrent(here) && stored;
     }
     // File, Import, and the first file listed taken with OK: the box of the import next.
@@ -129,6 +133,47 @@ class tst_shell_app_pm_files : public QObject {
         return p.touch_key(field) && p.wait_for_screen("shown rvx_num_input") && p.press(keys)
                && p.press({key::enter}) && p.wait_for_screen("hidden rvx_num_input");
     }
+    // Return on the screen: a recorded trend is asked about first ("Leave the power
+    // meter and drop the recorded trend?"), which a touch on Ok answers. Whether a run
+    // stopped early recorded a sample depends on the ticks it lasted.
+    static bool leave_power_meter(running_program& p)
+    {
+        if (!p.touch_key("rvx_dlg_power_meter.btnHome"))
+            return false;
+        const QByteArray line = p.next_screen_line_where([](const QByteArray& l) {
+            return l == "hidden rvx_dlg_power_meter" || l.startsWith("message Warning: Leave the power meter");
+        });
+        if (line == "hidden rvx_dlg_power_meter")
+            return true;
+        return !line.isEmpty() && p.box_takes_keys() && p.touch_key("rvx_message_box.btnOkA")
+               && p.wait_for_screen("hidden rvx_dlg_power_meter");
+    }
+    // The question whose trace line is `message`, whose Ok drops something: it opens
+    // with the frame on Cancel, and the panel answers it, "=" (Cancel) or, with `ok`,
+    // "." (the frame to Ok) then "=".
+    static bool answer_by_the_panel(running_program& p, const QByteArray& message, bool ok)
+    {
+        if (!p.wait_for_screen(message.constData()))
+            return false;
+        const QByteArray framed = p.next_screen_line_where([](const QByteArray& l) {
+            return l.startsWith("focus rvx_message_box.");
+        }, 20000);
+        if (framed != "focus rvx_message_box.btnCancelA")
+            return p.fail("the question opened with the frame not on Cancel: " + framed);
+        if (!p.box_takes_keys())
+            return false;
+        if (ok && !(p.press({key::dot}) && p.wait_for_screen("focus rvx_message_box.btnOkA", 20000)))
+            return false;
+        return p.press({key::enter}) && p.wait_for_screen("hidden rvx_message_box");
+    }
+    // The next text the screen gives the reading label `label` ("lblFWD_DPM").
+    static QByteArray next_reading(running_program& p, const QByteArray& label)
+    {
+        const QByteArray prefix = "reading rvx_dlg_power_meter." + label + ' ';
+        return p.next_screen_line_where([&](const QByteArray& l) { return l.startsWith(prefix); }, 30000)
+            .mid(prefix.size());
+    }
+
     // The next window shown or hidden after the last wait.
     static QByteArray next_window_line(running_program& p)
     {
@@ -202,7 +247,7 @@ private slots:
         QVERIFY(p.start(work.path()));
         QVERIFY(open_power_meter(p));
         QCOMPARE(ccdf_threshold_a_run_sends(p, meter), sent_first);
-        QVERIFY(p.touch_key("rvx_dlg_power_meter.btnHome") && p.wait_for_screen("hidden rvx_dlg_power_meter"));
+        QVERIFY2(leave_power_meter(p), p.why(3000).constData());
 
         meter.serial = second;
         QVERIFY2(p.wait_for_screen("focus rvx_main.btnMeasurePowerMeter", 10000), p.why(3000).constData());
@@ -343,6 +388,91 @@ private slots:
         QVERIFY(p.end_by_sigterm());
     }
 
+    // A run recorded to its end, then Return: the trend is gone once the screen closes
+    // (the next one opens empty), so Return asks first, as a settings change does, and
+    // the question opens with the frame on Cancel: "=" keeps the trend and the screen,
+    // and Save Data then writes the rows recorded; "." then "=" leaves the screen.
+    void return_asks_before_the_trend_goes_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("=") << false;
+        QTest::newRow(". =") << true;
+    }
+    void return_asks_before_the_trend_goes()
+    {
+        QFETCH(bool, ok);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(store_meter_settings(work.path(), 2, 4, false));
+        meter_sim meter;
+        QVERIFY(meter.start());
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(open_power_meter(p));
+        QVERIFY(p.touch_key("rvx_dlg_power_meter.btnStart"));
+        QVERIFY(ok_the_box(p)); // "Finished."
+        QVERIFY(p.touch_key("rvx_dlg_power_meter.btnHome"));
+        QVERIFY2(answer_by_the_panel(p,
+                                     "message Warning: Leave the power meter and drop the recorded trend? | "
+                                     "Cancel keeps it on the screen, where Save Data stores it",
+                                     ok),
+                 p.why(3000).constData());
+        if (ok) {
+            QVERIFY2(p.wait_for_screen("hidden rvx_dlg_power_meter"), p.why(3000).constData());
+            QVERIFY(p.end_by_sigterm());
+            return;
+        }
+        QVERIFY(save_data(p));
+        const QStringList saved = pm_files(work.path());
+        QCOMPARE(saved.size(), 1);
+        const QByteArray bytes = read_bytes(work.path() + QStringLiteral("/PowerMeterData/") + saved[0]);
+        QCOMPARE(bytes.count('\n'), 9 + 3); // the header and the three samples recorded
+        QVERIFY(!p.log.contains("rvx.screens: hidden rvx_dlg_power_meter\n"));
+        QVERIFY(p.end_by_sigterm());
+    }
+
+    // A DPM run, stopped once its readings show, then Default Settings (Ok) in the
+    // settings dialog, whose band, time span, CCDF and interval leave the trend as it
+    // is: the defaults put zeros in place of the readings, which the screen shows as
+    // dashes until the meter sends again, never as "0.000 dBm" and "Total reflection"
+    // measured.
+    void readings_show_dashes_after_default_settings()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(store_meter_settings(work.path(), 2, 360, false));
+        meter_sim meter;
+        meter.serial = "PM0111234B"; // fifth character '1': a DPM
+        // Forward 30 dBm, reflected 10 dBm (a return loss of 20 dB), peak 35 dBm, CCDF 5 %.
+        const qint16 dpm[6] = {3000, 1000, 3500, 0, 50, 0};
+        std::copy(std::begin(dpm), std::end(dpm), meter.normal);
+        QVERIFY(meter.start());
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(open_power_meter(p));
+        const int before = meter.requests.size();
+        QVERIFY(p.touch_key("rvx_dlg_power_meter.btnStart"));
+        // The dashes the DPM's panel opens with come first.
+        const QByteArray measured = p.next_screen_line_where([](const QByteArray& l) {
+            return l.startsWith("reading rvx_dlg_power_meter.lblFWD_DPM ") && !l.endsWith(":---");
+        }, 30000);
+        QCOMPARE(measured, QByteArray("reading rvx_dlg_power_meter.lblFWD_DPM Forward Power:30.000 dBm"));
+        QVERIFY(p.touch_key("rvx_dlg_power_meter.btnStart")); // Stop
+        QTRY_VERIFY_WITH_TIMEOUT(meter.commands(before).contains(QStringLiteral("70 00")), 20000);
+        QVERIFY(p.touch_key("rvx_dlg_power_meter.btnSetting") && p.wait_for_screen("shown rvx_dlg_power_meter_set"));
+        QVERIFY(p.touch_key("rvx_dlg_power_meter_set.btnLoadDefault"));
+        QVERIFY2(answer_by_the_panel(p, k_load_default_question, true), p.why(3000).constData());
+        QVERIFY(p.touch_key("rvx_dlg_power_meter_set.btnHome"));
+        QVERIFY(p.wait_for_screen("hidden rvx_dlg_power_meter_set"));
+        const int after = p.log.size();
+        QCOMPARE(next_reading(p, "lblFWD_DPM"), QByteArray("Forward Power:---"));
+        QCOMPARE(next_reading(p, "lblRFL_DPM"), QByteArray("Reflected Power:---"));
+        QCOMPARE(next_reading(p, "lblRL_DPM"), QByteArray("RL:---"));
+        QCOMPARE(next_reading(p, "lblVSWR_DPM"), QByteArray("VSWR:---"));
+        QVERIFY(!p.log.mid(after).contains("message "));
+        QVERIFY(p.end_by_sigterm());
+    }
+
     // Load Default of the meter settings, by the panel alone: "=" as the question opens
     // keeps the interval stored, "." then "=" puts the default back.
     void load_default_by_the_panel_data()
@@ -364,16 +494,7 @@ private slots:
         QVERIFY(open_power_meter(p));
         QVERIFY(p.touch_key("rvx_dlg_power_meter.btnSetting") && p.wait_for_screen("shown rvx_dlg_power_meter_set"));
         QVERIFY(p.touch_key("rvx_dlg_power_meter_set.btnLoadDefault"));
-        QVERIFY2(p.wait_for_screen("message Tip: Load Default Parameters? | "
-                                   "Every power meter setting goes back to its default"),
-                 p.why(3000).constData());
-        QVERIFY(p.box_takes_keys());
-        if (ok) {
-            QVERIFY(p.press({key::dot}));
-            QVERIFY2(p.wait_for_screen("focus rvx_message_box.btnOkA", 20000), "the frame did not move to Ok");
-        }
-        QVERIFY(p.press({key::enter}));
-        QVERIFY(p.wait_for_screen("hidden rvx_message_box"));
+        QVERIFY2(answer_by_the_panel(p, k_load_default_question, ok), p.why(3000).constData());
         QVERIFY(p.touch_key("rvx_dlg_power_meter_set.btnHome"));
         QVERIFY(p.wait_for_screen("hidden rvx_dlg_power_meter_set"));
         QVERIFY(p.end_by_sigterm());

@@ -234,6 +234,24 @@ QHash<QString, question> questions()
                               && !p.log.contains("RaroDur calibration failed"),
                           "Cancel changed the kit");
         }};
+    // Power Off on the main menu: Ok ends the program, Cancel leaves it on the menu.
+    q["power off the device"] = {
+        no_set_up,
+        [](running_program& p, const QString&) {
+            return p.enter_menu() && p.touch_key("rvx_main.btnExit")
+                   && p.wait_for_screen("message Tip: power off the device ? | ");
+        },
+        [](running_program& p, const QString& work, bool ok) {
+            if (ok)
+                return unless(QTest::qWaitFor([&] { return p.app.state() == QProcess::NotRunning; }, 30000)
+                                  && p.app.exitStatus() == QProcess::NormalExit,
+                              "Ok did not power off");
+            // The menu takes the panel's keys again: F2 steps the display mode and stores it.
+            return unless(p.press({key::f2}) && QTest::qWaitFor([&] {
+                              return bytes_of(settings_file(work, "SystemSetting.ini")).contains("\nDisplayModeIndex=1\n");
+                          }, 30000),
+                          "Cancel did not leave the program on the menu");
+        }};
     // A calibration saved, then imported again over the one in force.
     q["a calibration file imported over a calibration"] = {
         [](const QString& work) { return QDir(work).mkpath(QStringLiteral("CalibrationData")); },

@@ -308,6 +308,73 @@ private slots:
         QVERIFY(p.end_by_sigterm());
         QCOMPARE(p.log.count(told), 1);
     }
+
+    // A disk whose folder cannot be flushed once a store's file has its name: F2's store
+    // is in place, so the program says nothing of settings not saved (which would promise
+    // the old mode back), and the next start comes up in the new mode.
+    void a_store_whose_folder_is_not_flushed_is_told_as_made()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(shell_test::set_up_device(work.path(), [] {}));
+        {
+            running_program p;
+            p.extra_environment.insert(QStringLiteral("RVX_SIM_FOLDER_FLUSH_ERRNO"), QStringLiteral("5"));
+            QVERIFY(p.start(work.path()));
+            QVERIFY(p.enter_menu());
+            QVERIFY(p.press({key::f2}));
+            QTRY_COMPARE_WITH_TIMEOUT(stored_display_mode(work.path()), QStringLiteral("1"), 10000);
+            QVERIFY(p.wait_for_log("SystemSetting.ini stored, but its folder could not be flushed"));
+            QVERIFY(p.end_by_sigterm());
+            QVERIFY2(!p.log.contains("rvx.screens: message"), p.log.constData());
+        }
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.enter_menu());
+        QVERIFY(p.press({key::f2}));
+        QTRY_COMPARE_WITH_TIMEOUT(stored_display_mode(work.path()), QStringLiteral("2"), 10000);
+        QVERIFY(p.end_by_sigterm());
+    }
+
+    // A first start that cannot make its settings folder names why: a read-only disk (the
+    // working folder write-protected, no settings folder), or a file where the folder
+    // should be.
+    void a_settings_folder_that_cannot_be_made_is_named_data()
+    {
+        QTest::addColumn<bool>("read_only");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("read-only disk") << true << k_protected;
+        QTest::newRow("a file in the folder's place") << false << QStringLiteral("A file stands where its folder belongs");
+    }
+    void a_settings_folder_that_cannot_be_made_is_named()
+    {
+        QFETCH(bool, read_only);
+        QFETCH(QString, cause);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const QString folder = QDir(work.path()).filePath(g_data_dir);
+        if (!read_only) {
+            QFile in_place(folder);
+            QVERIFY(in_place.open(QIODevice::WriteOnly));
+        }
+        std::unique_ptr<write_protected> protect;
+        if (read_only) {
+            protect = std::make_unique<write_protected>(work.path());
+            QVERIFY(protect->active());
+        }
+        running_program p;
+        QVERIFY2(p.start(work.path()), p.why(2000).constData());
+        QVERIFY(p.enter_menu());
+        const QByteArray told = p.next_screen_line_where([](const QByteArray& line) {
+            return line.startsWith("message Error: The settings could not be saved");
+        });
+        QCOMPARE(told, error_box(QStringLiteral("The settings could not be saved: UserInfoSetting.ini, "
+                                                "SystemSetting.ini, SignalSetting.ini, CableSetting.ini, "
+                                                "DevTestSetting.ini"),
+                                 cause + QStringLiteral(". At the next start they return to their stored or default "
+                                                        "values")));
+        QVERIFY(p.end_by_sigterm());
+    }
 };
 
 QTEST_MAIN(tst_shell_app_settings_store)

@@ -53,7 +53,7 @@ private slots:
         QDir().mkpath(settings_file_path(QString()));
         load_default_system_para();
         g_system_setting.language_index = language;
-        const bool saved = save_system_setting();
+        const bool saved = bool(save_system_setting());
         QVERIFY(QDir::setCurrent(here));
         QVERIFY(saved);
 

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QThread>
 
+#include <atomic>
+
 #include <utility>
 
 Q_DECLARE_METATYPE(QList<QByteArray>)
@@ -215,8 +217,9 @@ void tst_shell_keypad::worker_on_its_thread_reads_a_pty()
     // The rest of a frame cut between two reads is written by the worker's thread the
     // moment it decoded the key before it, so it comes in a later read yet well within
     // the receiver's inter-byte time-out however loaded the machine.
-    QThread* emitted_on = nullptr;
-    bool rest_written = false;
+    // Set on the worker's thread, read here.
+    std::atomic<QThread*> emitted_on{nullptr};
+    std::atomic<bool> rest_written{false};
     QObject::connect(worker, &rvx_uartkeypad_thread::uartkeypad_pressed, worker,
                      [&] {
                          emitted_on = QThread::currentThread();
@@ -241,7 +244,7 @@ void tst_shell_keypad::worker_on_its_thread_reads_a_pty()
     QCOMPARE(keys, (QList<int>{15, 7, 20}));
     QVERIFY(rest_written);
     // Read and decoded on the worker's own thread, not on the GUI thread.
-    QCOMPARE(emitted_on, &thread);
+    QCOMPARE(emitted_on.load(), &thread);
     QTRY_COMPARE(int(g_keypad_fw_version), 10);
 
     thread.quit();

@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <atomic>
+
 class tst_shell_services : public QObject {
     Q_OBJECT
 private slots:
@@ -91,9 +93,10 @@ void tst_shell_services::delay_works_on_a_worker_thread()
     QThread thread;
     QObject worker;
     worker.moveToThread(&thread);
+    // Set on the worker's thread, read here; made before the thread starts.
+    std::atomic<bool> delivered{false};
+    std::atomic<qint64> waited{0};
     thread.start();
-    bool delivered = false;
-    qint64 waited = 0;
     QMetaObject::invokeMethod(&worker, [&] {
         QElapsedTimer t;
         t.start();

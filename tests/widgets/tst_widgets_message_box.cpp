@@ -1,9 +1,10 @@
 // Message box: defaults, countdown (a question left alone answers no), keys per page,
 // panel keys through the keypad worker, check box, F1, size and screenshots.
-#include "app/calfiles/cal_transaction.h"
 #include "app/base/file_io.h"
-#include "app/calfiles/next_start.h"
 #include "app/base/refused_files.h"
+#include "app/calfiles/cal_transaction.h"
+#include "app/calfiles/calibration_left_text.h"
+#include "app/calfiles/next_start.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_tables.h"
 #include "app/styling.h"

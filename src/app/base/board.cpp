@@ -2,6 +2,7 @@
 
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
+#include "app/writer/file_writer.h"
 #include "engine/dsp_board.h"
 #include "engine/engine_services.h"
 
@@ -77,7 +78,14 @@ bool sim_board::read_block(int code, char* buffer)
     return dsp_link::read_block(code, buffer);
 }
 
-void hw_start_hook_1() {}
+void hw_start_hook_1()
+{
+    // The simulated disk: one whose folders cannot be flushed, when a test asks for it.
+    bool set = false;
+    const int err = qEnvironmentVariableIntValue("RVX_SIM_FOLDER_FLUSH_ERRNO", &set);
+    if (set && err > 0)
+        fail_folder_flushes_for_test(err);
+}
 void hw_start_hook_2() {}
 void hw_start_hook_3() {}
 void hw_init_backlight(int level)

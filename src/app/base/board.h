@@ -11,7 +11,9 @@
 #include <mutex>
 #include <vector>
 
-// Start-up hooks, called once each in this order, then hw_init_backlight.
+// Start-up hooks, called once each in this order, then hw_init_backlight. Here the
+// first sets up the simulated disk: with RVX_SIM_FOLDER_FLUSH_ERRNO an errno (5, EIO),
+// no folder can be flushed after a store (fail_folder_flushes_for_test), for tests.
 void hw_start_hook_1();
 void hw_start_hook_2();
 void hw_start_hook_3();

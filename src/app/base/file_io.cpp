@@ -24,6 +24,10 @@ QString write_failure_text(write_failure cause)
         return QCoreApplication::translate("QObject", "The disk is full");
     case write_failure::not_a_file:
         return QCoreApplication::translate("QObject", "It is not a regular file");
+    case write_failure::folder_missing:
+        return QCoreApplication::translate("QObject", "Its folder is missing");
+    case write_failure::folder_not_a_folder:
+        return QCoreApplication::translate("QObject", "A file stands where its folder belongs");
     default:
         return QString();
     }

@@ -11,8 +11,9 @@ class QFile;
 class QPixmap;
 
 // The words that tell a user the cause: "The disk is write-protected", "The disk is
-// full", "It is not a regular file"; empty for none and other, where the failed action
-// is all that is known.
+// full", "It is not a regular file", "Its folder is missing", "A file stands where its
+// folder belongs"; empty for none and other, where the failed action is all that is
+// known.
 QString write_failure_text(write_failure cause);
 // The cause in those words, or, when it is none the user can act on, the writer's own
 // `error` text.

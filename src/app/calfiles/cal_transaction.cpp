@@ -10,7 +10,10 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
+#include "app/base/stored_limits.h"
 #include "app/base/sweep_in_force.h"
+#include "app/settings/store_failures.h"
+#include "app/writer/file_writer.h"
 #include "engine/engine_calibration.h"
 
 #include <QDateTime>
@@ -261,4 +264,201 @@ calibration_left calibration_backup::left() const
         l.next_start = next_start_finds();
     }
     return l;
+}
+
+// ---------------------------------------------------------------------------------------
+// A change cut short
+
+const QString k_calibration_change_record = QStringLiteral("/calibration_change_undo.rec");
+
+namespace {
+// The files a calibration change may store, each put back from the record.
+const QStringList& change_files()
+{
+    static const QStringList files = {k_system_setting_file, k_signal_setting_file, k_cable_setting_file,
+                                      k_devtest_setting_file, k_last_cal_file,       k_ecal_t_file,
+                                      k_ecal_x_file};
+    return files;
+}
+
+constexpr char k_record_head[] = "rvx calibration change 1\n";
+// The largest a record holds: every settings file and every calibration file at its bound.
+constexpr qint64 k_record_max_bytes = 4 * k_settings_file_max_bytes + 3 * k_cal_file_max_bytes + 4096;
+
+// What stands at a path besides its bytes, for an entry that cannot be read (a link to a
+// device, a file larger than its kind): left as it is when it is still that entry.
+QByteArray entry_mark(const QFileInfo& info)
+{
+    return QStringLiteral("%1|%2|%3")
+        .arg(info.size())
+        .arg(info.lastModified().toMSecsSinceEpoch())
+        .arg(info.symLinkTarget())
+        .toUtf8();
+}
+
+qint64 bound_of(const QString& name)
+{
+    return name.endsWith(QLatin1String(".ini")) ? k_settings_file_max_bytes : k_cal_file_max_bytes;
+}
+
+// One line of the record: "<name> absent", "<name> bytes <n>" followed by the n bytes and
+// a line feed, or "<name> unread <mark>".
+QByteArray record_of_files()
+{
+    QByteArray out(k_record_head);
+    for (const QString& name : change_files()) {
+        const QString path = settings_file_path(name);
+        const QFileInfo info(path);
+        out += name.toUtf8();
+        if (!info.exists() && !info.isSymLink()) {
+            out += " absent\n";
+            continue;
+        }
+        QByteArray bytes;
+        if (read_file_within(path, bound_of(name), &bytes)) {
+            out += " bytes " + QByteArray::number(bytes.size()) + '\n';
+            out += bytes;
+            out += '\n';
+        } else {
+            out += " unread " + entry_mark(info) + '\n';
+        }
+    }
+    out += "end\n";
+    return out;
+}
+
+struct record_entry {
+    QString name;
+    enum { absent, bytes, unread } kind = absent;
+    QByteArray data; // the bytes, or the mark of an entry not read
+};
+
+bool parse_record(const QByteArray& rec, QVector<record_entry>* out)
+{
+    if (!rec.startsWith(k_record_head))
+        return false;
+    int at = int(sizeof k_record_head) - 1;
+    while (true) {
+        const int eol = rec.indexOf('\n', at);
+        if (eol < 0)
+            return false;
+        const QByteArray line = rec.mid(at, eol - at);
+        at = eol + 1;
+        if (line == "end")
+            return at == rec.size();
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.size() < 2 || !change_files().contains(QString::fromUtf8(parts[0])))
+            return false;
+        record_entry e;
+        e.name = QString::fromUtf8(parts[0]);
+        if (parts[1] == "absent" && parts.size() == 2) {
+            e.kind = record_entry::absent;
+        } else if (parts[1] == "bytes" && parts.size() == 3) {
+            bool ok = false;
+            const int n = parts[2].toInt(&ok);
+            if (!ok || n < 0 || at + n >= rec.size() || rec.at(at + n) != '\n')
+                return false;
+            e.kind = record_entry::bytes;
+            e.data = rec.mid(at, n);
+            at += n + 1;
+        } else if (parts[1] == "unread") {
+            e.kind = record_entry::unread;
+            e.data = line.mid(parts[0].size() + 8);
+        } else {
+            return false;
+        }
+        out->push_back(e);
+    }
+}
+
+// Puts one file back as the record holds it; true when it is so now.
+bool put_back_entry(const record_entry& e)
+{
+    const QString path = settings_file_path(e.name);
+    const QFileInfo info(path);
+    const bool there = info.exists() || info.isSymLink();
+    switch (e.kind) {
+    case record_entry::absent:
+        return !there || bool(remove_file_checked(path));
+    case record_entry::bytes: {
+        QByteArray now;
+        if (there && read_file_within(path, bound_of(e.name), &now) && now == e.data && !info.isSymLink())
+            return true;
+        return bool(write_file_whole(path, e.data));
+    }
+    case record_entry::unread:
+        // Not read before the change, so not kept: still that entry, or gone (the loaders
+        // take a file they cannot read as none).
+        return !there || entry_mark(info) == e.data || bool(remove_file_checked(path));
+    }
+    return false;
+}
+
+int g_change_depth = 0;
+// The start could not put back a change cut short: its record stands for the state before
+// it, which the next start tries again to bring back; no change of this run replaces or
+// removes it, since what that change leaves lies over files of no one state.
+bool g_record_left_at_start = false;
+} // namespace
+
+calibration_change_scope::calibration_change_scope()
+{
+    if (g_change_depth++ > 0)
+        return;
+    const QString path = settings_file_path(k_calibration_change_record);
+    if (g_record_left_at_start)
+        return;
+    const bookkeeping_write bookkeeping;
+    // Without a record the change still runs: each of its files is written whole, and
+    // its own failures are put back as before.
+    if (!write_file_whole(path, record_of_files()))
+        qWarning("the record of the calibration change could not be written: a stop during it is not undone");
+}
+
+calibration_change_scope::~calibration_change_scope()
+{
+    if (--g_change_depth > 0 || g_record_left_at_start)
+        return;
+    const QString path = settings_file_path(k_calibration_change_record);
+    const bookkeeping_write bookkeeping;
+    if (QFileInfo::exists(path) && !remove_file_checked(path))
+        qWarning("the record of the calibration change could not be removed: the next start undoes the change");
+}
+
+cut_change_undo undo_cut_calibration_change()
+{
+    cut_change_undo done;
+    g_record_left_at_start = false;
+    const QString path = settings_file_path(k_calibration_change_record);
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+        return done;
+    done.found = true;
+    QByteArray rec;
+    QVector<record_entry> entries;
+    const bookkeeping_write bookkeeping;
+    if (!read_file_within(path, k_record_max_bytes, &rec) || !parse_record(rec, &entries)) {
+        // No save writes such a record: what the files were before is not known, and no
+        // later start would know it either. It goes; the user is told this once.
+        qWarning("%s cannot be read: the calibration change cut short is not undone", qPrintable(path));
+        done.kit_files = true;
+        remove_file_checked(path);
+        return done;
+    }
+    done.undone = true;
+    for (const record_entry& e : entries) {
+        if (put_back_entry(e))
+            continue;
+        qWarning("%s could not be put back as it was before the calibration change cut short",
+                 qPrintable(settings_file_path(e.name)));
+        done.undone = false;
+        done.kit_files = done.kit_files || e.name == k_ecal_t_file || e.name == k_ecal_x_file;
+    }
+    if (!done.undone) {
+        g_record_left_at_start = true;
+        return done;
+    }
+    qInfo("a calibration change cut short was undone: the files are as they were before it");
+    if (!remove_file_checked(path))
+        qWarning("%s could not be removed; the next start puts the same files back", qPrintable(path));
+    return done;
 }

@@ -200,6 +200,13 @@ bool narrowed_to_kit_reach(double start, double stop, double* to_start, double* 
     return true;
 }
 
+bool stored_kit_files_of_two_writes()
+{
+    ecal_file t, x;
+    return read_ecal_file(k_ecal_t_file, 6, 2044, &t) && read_ecal_file(k_ecal_x_file, 15, k_raw_points, &x)
+           && t.m == x.m && t.sf == x.sf && t.ef == x.ef && !ecal_pair_matches(t, x);
+}
+
 QString stored_kit_x_stamp()
 {
     ecal_file x;

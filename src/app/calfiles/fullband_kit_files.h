@@ -59,6 +59,11 @@ bool stored_kit_reach(double* start, double* stop);
 // *reach_stop. False when the kit's files give no reach (stored_kit_reach).
 bool narrowed_to_kit_reach(double start, double stop, double* to_start, double* to_stop, double* reach_start,
                            double* reach_stop);
+// Whether both kit files are there, each readable and of one grid, but of two writes (a
+// stop between them in a version that did not undo it, a file copied in): no pair
+// (ecal_pair_matches). Their calibration is lost: only the Ecal run again gives the kit
+// anew.
+bool stored_kit_files_of_two_writes();
 // The pair stamp of the stored measured (X) file: the stamp a kit (T) file written alone
 // takes, so that it pairs with the measurements it joins. Empty when that file is missing
 // or refused, or of an earlier version.

@@ -70,10 +70,13 @@ bool save_last_cal_file()
     // Kept only with the settings that describe its sweep: next to stored settings of
     // another sweep the next start would refuse it, and the calibration it replaced,
     // which matched them, would be gone.
-    if (!signal_sweep_stored() && !save_signal_setting()) {
-        qWarning("calibration not stored: the settings of its sweep could not be stored");
-        note_calibration_store_failure(write_failure(last_store_failure()));
-        return false;
+    if (!signal_sweep_stored()) {
+        const write_result sweep = save_signal_setting();
+        if (!sweep) {
+            qWarning("calibration not stored: the settings of its sweep could not be stored");
+            note_calibration_store_failure(sweep.cause);
+            return false;
+        }
     }
     // Kept with the kit it was measured with. A record that changes is unknown while the
     // file is replaced: a start in between, or after a write that failed, takes no
@@ -84,10 +87,11 @@ bool save_last_cal_file()
     const bool record_changes = !same_calibration_kit(recorded, kit) || !stored_calibration_kit_stored(kit);
     if (record_changes) {
         g_stored_cal_kit = unknown;
-        if (!save_stored_calibration_kit(unknown)) {
+        const write_result marked = save_stored_calibration_kit(unknown);
+        if (!marked) {
             g_stored_cal_kit = recorded;
             qWarning("calibration not stored: the kit it was measured with could not be recorded");
-            note_calibration_store_failure(write_failure(last_store_failure()));
+            note_calibration_store_failure(marked.cause);
             return false;
         }
     }
@@ -97,9 +101,10 @@ bool save_last_cal_file()
         return false;
     }
     if (record_changes) {
-        if (!save_stored_calibration_kit(kit)) {
+        const write_result recorded_kit = save_stored_calibration_kit(kit);
+        if (!recorded_kit) {
             qWarning("calibration stored, but the kit it was measured with could not be recorded");
-            note_calibration_store_failure(write_failure(last_store_failure()));
+            note_calibration_store_failure(recorded_kit.cause);
             return false;
         }
         g_stored_cal_kit = kit;

@@ -29,9 +29,10 @@ bool read_stored_start(stored_start* out)
     calibration_kit no_kit = kit;
     QStringList refused;
     QStringList absent;
-    if (load_fields(k_signal_setting_file, g_signal_group, signal_fields(signal), signal_fields(signal_def))
+    // A question about the next start: read as its loaders read, noting nothing.
+    if (read_fields(k_signal_setting_file, g_signal_group, signal_fields(signal), signal_fields(signal_def))
             != load_result::loaded
-        || load_fields(k_devtest_setting_file, g_devtest_group, devtest_file_fields(devtest, kit),
+        || read_fields(k_devtest_setting_file, g_devtest_group, devtest_file_fields(devtest, kit),
                        devtest_file_fields(devtest_def, no_kit), &refused, &absent)
                != load_result::loaded)
         return false;

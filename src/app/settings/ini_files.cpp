@@ -31,8 +31,8 @@ void set_error(QString* error, const QString& text)
         *error = text;
 }
 
-bool update_ini_file(const QString& path, const QString& group, const QVector<ini_entry>& entries,
-                     const QStringList* own_keys, QString* error, write_failure* cause)
+write_result update_ini_file(const QString& path, const QString& group, const QVector<ini_entry>& entries,
+                             const QStringList* own_keys, QString* error)
 {
     QByteArray original;
     // An oversized file is damage: nothing of it is worth the time and memory of
@@ -42,33 +42,40 @@ bool update_ini_file(const QString& path, const QString& group, const QVector<in
     if (read_file_within(path, k_settings_file_max_bytes, &original).status == read_status::cannot_open
         && there.exists() && there.isFile()) {
         set_error(error, QStringLiteral("cannot read %1").arg(path));
-        *cause = write_failure::other;
-        return false;
+        return {write_failure::other};
     }
-    const write_result written = write_file_whole(path, merged_ini_text(original, group, entries, own_keys), error);
-    if (written)
-        return true;
+    write_result written = write_file_whole(path, merged_ini_text(original, group, entries, own_keys), error);
     // A folder in its place is named as what it is.
-    *cause = write_failure_at(path, written.cause);
-    return false;
+    if (!written)
+        written.cause = write_failure_at(path, written.cause);
+    return written;
 }
 
 } // namespace
 
+bounded_read settings_file_found(const QString& path)
+{
+    const bounded_read found = file_within(path, k_settings_file_max_bytes);
+    if (found.status == read_status::cannot_open && QFileInfo(path).isDir()) {
+        qWarning("%s not read: it is a folder, not a settings file", qPrintable(path));
+        return {read_status::not_regular, 0};
+    }
+    return found;
+}
+
 bool settings_file_refused(const QString& path)
 {
-    const read_status found = file_within(path, k_settings_file_max_bytes).status;
+    const read_status found = settings_file_found(path).status;
     return found == read_status::too_large || found == read_status::not_regular;
 }
 
-bool write_ini_entries(const QString& path, const QString& group, const QVector<ini_entry>& entries,
-                       QString* error, const QStringList* own_keys)
+write_result write_ini_entries(const QString& path, const QString& group, const QVector<ini_entry>& entries,
+                               QString* error, const QStringList* own_keys)
 {
-    write_failure cause = write_failure::other;
-    if (update_ini_file(path, group, entries, own_keys, error, &cause))
-        return true;
-    note_settings_store_failure(QFileInfo(path).fileName(), cause);
-    return false;
+    const write_result written = update_ini_file(path, group, entries, own_keys, error);
+    if (!written)
+        note_settings_store_failure(QFileInfo(path).fileName(), written.cause);
+    return written;
 }
 
 bool read_ini_entries(const QString& path, const QString& group, const QStringList& keys,

@@ -2,6 +2,7 @@
 // The settings files of the settings directory g_data_dir as INI files: their paths, the
 // bound of what is read as one, and the read and the whole-file write of a group's keys.
 // A write that fails is counted (store_failures.h).
+#include "app/base/file_io.h"
 #include "app/settings/ini_text.h"
 
 #include <QString>
@@ -16,17 +17,21 @@ QString settings_file_path(const QString& file_name);
 // under 1 MB; a bigger file is damage, which would otherwise cost seconds and hundreds
 // of megabytes at every start and save.
 constexpr qint64 k_settings_file_max_bytes = 4 * 1024 * 1024;
+// What stands at `path` as a settings file: file_within's answer, with a folder there
+// not_regular as a FIFO is (a folder is no settings file either, and told as one).
+bounded_read settings_file_found(const QString& path);
 // True for a file at `path` that is there but is no settings file to read: larger than
-// k_settings_file_max_bytes, or not a regular file (a FIFO would hold its reader).
+// k_settings_file_max_bytes, or not a regular file (a FIFO would hold its reader; a
+// folder).
 bool settings_file_refused(const QString& path);
 
 // Sets `entries` under `group` in the INI file at `path` and replaces the file in one
 // step. Of the keys the file held, those of `own_keys` under `group` stay (every key
 // when `own_keys` is null); an oversized file, or one that is no regular file (a FIFO,
-// which would hold the write until a writer came; a link), is replaced, not read. False (and the file
-// unchanged) when the existing file cannot be read or the new one cannot be written;
-// `error` then says why.
-bool write_ini_entries(const QString& path, const QString& group,
+// which would hold the write until a writer came; a link), is replaced, not read. Done,
+// or why not (the file unchanged) when the existing file cannot be read or the new one
+// cannot be written; `error` then says why in the log's words.
+write_result write_ini_entries(const QString& path, const QString& group,
                        const QVector<ini_entry>& entries, QString* error = nullptr,
                        const QStringList* own_keys = nullptr);
 

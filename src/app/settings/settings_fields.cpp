@@ -138,13 +138,15 @@ void copy_value(const field& from, const field& to)
 // field's range takes its default, the good ones are kept. The keys that took their
 // default are listed in `refused`, and those of them the file holds no value for (no
 // key, or an empty one) in `absent`.
-load_result load_fields(const QString& file, const QString& group, const QVector<field>& fields,
-                        const QVector<field>& defaults, QStringList* refused,
-                        QStringList* absent)
+namespace {
+// load_fields, and read_fields without `noting`: nothing told, logged or remembered.
+load_result read_record(const QString& file, const QString& group, const QVector<field>& fields,
+                        const QVector<field>& defaults, QStringList* refused, QStringList* absent, bool noting)
 {
     const QString path = settings_file_path(file);
-    forget_refused_settings_file();
-    const bounded_read found = file_within(path, k_settings_file_max_bytes);
+    if (noting)
+        forget_refused_settings_file();
+    const bounded_read found = settings_file_found(path);
     if (found.status == read_status::cannot_open && !QFileInfo::exists(path))
         return load_result::missing;
     if (found.status == read_status::too_large || found.status == read_status::not_regular) {
@@ -153,7 +155,8 @@ load_result load_fields(const QString& file, const QString& group, const QVector
         // would meet it again; what the instrument holds is then what a restart reads.
         // The user loses these settings, and is told why by start-up or by the screen
         // that reads the file.
-        note_settings_refused(file, found);
+        if (noting)
+            note_settings_refused(file, found);
         return load_result::refused;
     }
     QStringList keys;
@@ -162,7 +165,8 @@ load_result load_fields(const QString& file, const QString& group, const QVector
     QStringList texts;
     QStringList damaged;
     if (!read_ini_entries(path, group, keys, &texts, &damaged)) {
-        qWarning("settings file %s cannot be read; kept the values in force", qPrintable(path));
+        if (noting)
+            qWarning("settings file %s cannot be read; kept the values in force", qPrintable(path));
         return load_result::unreadable;
     }
     QStringList unread;
@@ -173,17 +177,18 @@ load_result load_fields(const QString& file, const QString& group, const QVector
         if (!f.read_back || assign_text(f, defaults[i], texts.value(i)))
             continue;
         copy_value(defaults[i], f);
-        // Damage, or a value of no form its key takes ("abc" for a number), is told; a
-        // value of its form out of its range is only logged, as the entries refuse it.
-        bool of_form = true;
-        if (f.kind != form::text)
-            texts.value(i).trimmed().toDouble(&of_form);
-        if (damaged.contains(f.key) || (!texts.value(i).isEmpty() && !of_form))
+        // Every value the file holds and the record does not keep is told, whatever kept
+        // it out: damage, no form its key takes ("abc" for a number), or a range the
+        // entries would refuse ("nan", 1e308, 7000 MHz): the user's setting is gone either
+        // way. A key with no value is a file an older program wrote, or none.
+        if (damaged.contains(f.key) || !texts.value(i).isEmpty())
             unread << f.key;
         if (refused)
             *refused << f.key;
         if (absent && texts.value(i).isEmpty() && !damaged.contains(f.key))
             *absent << f.key;
+        if (!noting)
+            continue;
         if (damaged.contains(f.key))
             qWarning("settings file %s: damaged value of %s, default used", qPrintable(path), qPrintable(f.key));
         else if (!texts.value(i).isEmpty())
@@ -191,9 +196,22 @@ load_result load_fields(const QString& file, const QString& group, const QVector
                      qPrintable(f.key), qPrintable(texts.value(i).left(40)));
     }
     // Values lost to damage, or a file of none at all (an empty one is no setting's).
-    if (!unread.isEmpty() || (!read_any && found.size > 0))
+    if (noting && (!unread.isEmpty() || (!read_any && found.size > 0)))
         note_settings_unread(file, unread, read_any);
     return load_result::loaded;
+}
+} // namespace
+
+load_result load_fields(const QString& file, const QString& group, const QVector<field>& fields,
+                        const QVector<field>& defaults, QStringList* refused, QStringList* absent)
+{
+    return read_record(file, group, fields, defaults, refused, absent, true);
+}
+
+load_result read_fields(const QString& file, const QString& group, const QVector<field>& fields,
+                        const QVector<field>& defaults, QStringList* refused, QStringList* absent)
+{
+    return read_record(file, group, fields, defaults, refused, absent, false);
 }
 
 } // namespace settings_io

@@ -49,8 +49,16 @@ enum class load_result { loaded, missing, refused, unreadable };
 // the defaults: a value that is missing, damaged, not of its form or outside its
 // field's range takes its default, the good ones are kept. The keys that took their
 // default are listed in `refused`, and those of them the file holds no value for (no
-// key, or an empty one) in `absent`.
+// key, or an empty one) in `absent`. Every value the file holds that is not kept
+// (damaged, "abc", "nan", out of range) is told to the user (note_unread_file); a key
+// with no value is not. A folder in the file's place is refused as a FIFO is.
 load_result load_fields(const QString& file, const QString& group, const QVector<field>& fields,
+                        const QVector<field>& defaults, QStringList* refused = nullptr,
+                        QStringList* absent = nullptr);
+// load_fields as a question, with none of its side effects: nothing is noted for the
+// user or logged, the file a loader replaces next (note_settings_replaced) and the files
+// not read whole stay as they were.
+load_result read_fields(const QString& file, const QString& group, const QVector<field>& fields,
                         const QVector<field>& defaults, QStringList* refused = nullptr,
                         QStringList* absent = nullptr);
 

@@ -2,7 +2,6 @@
 
 #include "app/settings/ini_files.h"
 #include "app/base/refused_files.h"
-#include "app/settings/store_failures.h"
 
 #include <QSet>
 
@@ -47,7 +46,7 @@ void note_settings_unread(const QString& file, const QStringList& unread, bool r
                      QT_TRANSLATE_NOOP("QObject", "Their defaults are in force; the file is kept as it is"));
 }
 
-void note_settings_replaced(const QString& file, bool stored)
+void note_settings_replaced(const QString& file, const write_result& stored)
 {
     const QString path = settings_file_path(file);
     if (path != g_refused_path)
@@ -59,7 +58,7 @@ void note_settings_replaced(const QString& file, bool stored)
     else
         note_refused_file(path, g_refused_found,
                           QT_TRANSLATE_NOOP("QObject", "Its defaults are in force, but could not be stored in its place"),
-                          write_failure(last_store_failure()));
+                          stored.cause);
 }
 
 bool settings_file_not_read_whole(const QString& file)

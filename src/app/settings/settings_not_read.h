@@ -20,8 +20,9 @@ void forget_refused_settings_file();
 // stays.
 void note_settings_unread(const QString& file, const QStringList& unread, bool read_any);
 // Tells the settings file `file` the last load refused as replaced by its defaults,
-// `stored` in its place or not; nothing for a file not refused.
-void note_settings_replaced(const QString& file, bool stored);
+// `stored` in its place or not (with the cause the store came back with); nothing for a
+// file not refused. Called once the store has run: the box says what the disk holds.
+void note_settings_replaced(const QString& file, const write_result& stored);
 // The settings files not read whole (refused, or holding values that could not be read)
 // since the last forget.
 bool settings_file_not_read_whole(const QString& file);

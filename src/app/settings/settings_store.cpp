@@ -27,21 +27,21 @@ using namespace settings_io;
 namespace {
 // Writes `fields` into their file; of what the file held only the file's own keys stay
 // (file_keys), so junk or a foreign program's keys are not carried from save to save.
-bool save_fields(const QString& file, const QString& group, const QVector<field>& fields)
+write_result save_fields(const QString& file, const QString& group, const QVector<field>& fields)
 {
     QString error;
     const QStringList own = file_keys(file);
-    const bool ok = write_ini_entries(settings_file_path(file), group, entries_of(fields), &error, &own);
-    if (!ok)
+    const write_result written = write_ini_entries(settings_file_path(file), group, entries_of(fields), &error, &own);
+    if (!written)
         qWarning("settings not saved: %s", qPrintable(error));
-    return ok;
+    return written;
 }
 } // namespace
 
 // ---------------------------------------------------------------------------------------
 // Save routines
 
-bool save_system_setting()
+write_result save_system_setting()
 {
     QString clock = QString::number(hw_clock_offset_ms());
     return save_fields(k_system_setting_file, g_system_group,
@@ -55,7 +55,7 @@ qint64 clock_offset_value(const QString& text)
     return ok && hw_clock_offset_usable(offset) ? offset : 0;
 }
 
-bool save_board_clock()
+write_result save_board_clock()
 {
     // A file holding the clock alone would read every other system setting as 0; an
     // oversized one is replaced, not read, so it counts as none.
@@ -66,48 +66,48 @@ bool save_board_clock()
     return save_fields(k_system_setting_file, g_system_group, {f_clock(&clock)});
 }
 
-bool save_user_info_setting()
+write_result save_user_info_setting()
 {
     return save_fields(k_user_info_file, g_user_info_group, user_info_fields(g_user_info));
 }
 
-bool save_signal_setting()
+write_result save_signal_setting()
 {
     return save_fields(k_signal_setting_file, g_signal_group, signal_fields(g_signal_setting));
 }
 
-bool save_cable_setting()
+write_result save_cable_setting()
 {
     return save_fields(k_cable_setting_file, g_cable_group, cable_fields(g_cable_setting));
 }
 
-bool save_devtest_setting()
+write_result save_devtest_setting()
 {
     return save_fields(k_devtest_setting_file, g_devtest_group, devtest_file_fields(g_devtest_setting, g_stored_cal_kit));
 }
 
-bool save_gain_table()
+write_result save_gain_table()
 {
     return save_fields(k_gain_setting_file, g_gain_group, gain_fields(g_gain_table));
 }
 
-bool save_spectrum_setting()
+write_result save_spectrum_setting()
 {
     return save_fields(k_spectrum_setting_file, g_spectrum_group, spectrum_fields(g_spectrum_setting));
 }
 
-bool save_tpm_dev_setting()
+write_result save_tpm_dev_setting()
 {
     return save_fields(k_tpm_setting_file, g_tpm_group, tpm_fields(g_pm_setting));
 }
 
-bool save_keyword_setting(const QString& keyword0, const QString& keyword1, const QString& keyword2)
+write_result save_keyword_setting(const QString& keyword0, const QString& keyword1, const QString& keyword2)
 {
     QString k[3] = {keyword0, keyword1, keyword2};
     return save_fields(k_keyword_setting_file, g_keyword_group, keyword_fields(k));
 }
 
-bool save_system_setting_all()
+settings_store_result save_system_setting_all()
 {
     return save_settings_records(k_system_setting_records);
 }
@@ -150,18 +150,18 @@ QVector<ini_entry> settings_record_entries(settings_record record)
     return entries_of(devtest_file_fields(g_devtest_setting, g_stored_cal_kit));
 }
 
-bool save_settings_records(settings_records records)
+settings_store_result save_settings_records(settings_records records)
 {
-    bool ok = true;
+    settings_store_result done;
     if (records & record_system)
-        ok = save_system_setting() && ok;
+        done.add(k_system_setting_file, save_system_setting());
     if (records & record_signal)
-        ok = save_signal_setting() && ok;
+        done.add(k_signal_setting_file, save_signal_setting());
     if (records & record_cable)
-        ok = save_cable_setting() && ok;
+        done.add(k_cable_setting_file, save_cable_setting());
     if (records & record_devtest)
-        ok = save_devtest_setting() && ok;
-    return ok;
+        done.add(k_devtest_setting_file, save_devtest_setting());
+    return done;
 }
 
 namespace {
@@ -208,7 +208,7 @@ bool stored_calibration_kit_stored(const calibration_kit& kit)
     return entries_stored(k_devtest_setting_file, g_devtest_group, record);
 }
 
-bool save_stored_calibration_kit(const calibration_kit& kit)
+write_result save_stored_calibration_kit(const calibration_kit& kit)
 {
     calibration_kit copy = kit;
     // A file holding the record alone would read every other test/DTF setting as its
@@ -226,9 +226,10 @@ bool save_stored_calibration_kit(const calibration_kit& kit)
 namespace {
 
 // Reads a record's file; a missing file gives the record its defaults through
-// `create` (which also writes the file). True when the values came from the file.
+// `create`, which writes the file and hands back what the write came to: a refused file
+// is told as replaced or not by that. True when the values came from the file.
 bool load_or_create(const QString& file, const QString& group, const QVector<field>& fields,
-                    const QVector<field>& defaults, const std::function<bool()>& create,
+                    const QVector<field>& defaults, const std::function<write_result()>& create,
                     QStringList* refused = nullptr)
 {
     const load_result r = load_fields(file, group, fields, defaults, refused);
@@ -271,16 +272,14 @@ bool load_signal_setting()
 {
     // Read into a copy: the sweep comes into force through its setter, at the digits the
     // file keeps (a hand-edited edge of more digits is rounded as assign_text reads it).
+    // A file missing or refused is stored below, once its defaults are in force, and
+    // told as replaced only by what that store came to.
     signal_setting s = g_signal_setting;
-    bool created = false;
-    const auto create = [&s, &created] {
-        s = signal_setting_defaults();
-        created = true;
-        return true; // stored below, once in force
-    };
     signal_setting def = signal_setting_defaults();
-    const bool loaded = load_or_create(k_signal_setting_file, g_signal_group, signal_fields(s),
-                                       signal_fields(def), create);
+    const load_result r = load_fields(k_signal_setting_file, g_signal_group, signal_fields(s), signal_fields(def));
+    const bool created = r == load_result::missing || r == load_result::refused;
+    if (created)
+        s = signal_setting_defaults();
     check_signal(s);
     g_signal_setting = s;
     // The frequency axis follows the loaded sweep here, where the sweep is set: the
@@ -291,7 +290,7 @@ bool load_signal_setting()
         note_settings_replaced(k_signal_setting_file, save_signal_setting());
     // The kernels of the 1103-point direct transform follow the loaded sweep.
     build_dtf_kernel(true);
-    return loaded;
+    return r == load_result::loaded;
 }
 
 bool load_cable_setting()

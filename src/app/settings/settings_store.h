@@ -22,28 +22,30 @@
 // The INI text is ini_text.h's, the files' read and write ini_files.h's, the failed
 // stores store_failures.h's and what start-up reads settings_at_start.h's.
 #include "app/settings/ini_text.h"
+#include "app/settings/store_failures.h"
+#include "app/writer/file_writer.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVector>
 #include <cstdint>
 
-// --- save routines: true when the file was written ------------------------------------
-bool save_system_setting();
-bool save_user_info_setting();
-bool save_signal_setting();
-bool save_cable_setting();
-bool save_devtest_setting();
-bool save_gain_table();
-bool save_spectrum_setting();
-bool save_tpm_dev_setting();
-bool save_keyword_setting(const QString& keyword0, const QString& keyword1,
-                          const QString& keyword2);
-// System, signal, cable and test/DTF files, in this order; true when all four were
-// written (a failure does not stop the others). The screens tell the user of a failure
-// through the store-failure counts (tell_if_not_saved), which each failed settings
-// write bumps.
-bool save_system_setting_all();
+// --- save routines: done (true as a bool), or why the file was not written -----------
+write_result save_system_setting();
+write_result save_user_info_setting();
+write_result save_signal_setting();
+write_result save_cable_setting();
+write_result save_devtest_setting();
+write_result save_gain_table();
+write_result save_spectrum_setting();
+write_result save_tpm_dev_setting();
+write_result save_keyword_setting(const QString& keyword0, const QString& keyword1,
+                                  const QString& keyword2);
+// System, signal, cable and test/DTF files, in this order; done when all four were
+// written (a failure does not stop the others), else the files not written and why.
+// Each failed settings write is counted as well (store_failures.h), for the screens
+// that tell the user of what an action stored.
+settings_store_result save_system_setting_all();
 // --- the records of the system, signal, cable and test/DTF files -----------------------
 // An action stores the files of the records it changed, and no other: a box that says
 // what could not be stored names the files of its own action alone.
@@ -63,9 +65,10 @@ QString settings_record_file(settings_record record);
 QVector<ini_entry> settings_record_entries(settings_record record);
 // Whether its file holds those entries already (a save would change nothing of it).
 bool settings_record_stored(settings_record record);
-// Stores the files of `records` in save_system_setting_all's order; true when all were
-// written (a failure does not stop the others, and each is counted as any store is).
-bool save_settings_records(settings_records records);
+// Stores the files of `records` in save_system_setting_all's order; done when all were
+// written (a failure does not stop the others, and each is counted as any store is),
+// else the files not written and why.
+settings_store_result save_settings_records(settings_records records);
 
 // True when the signal settings file holds the sweep in force (start, stop and points
 // index, as a save would write them), so that the next start reads this sweep.
@@ -75,8 +78,8 @@ bool signal_sweep_stored();
 struct calibration_kit;
 bool stored_calibration_kit_stored(const calibration_kit& kit);
 // Records `kit` there alone, the file's other keys as they are (without a file, the
-// whole test/DTF record with it). True when the file was written.
-bool save_stored_calibration_kit(const calibration_kit& kit);
+// whole test/DTF record with it). Done, or why the file was not written.
+write_result save_stored_calibration_kit(const calibration_kit& kit);
 
 // --- load routines: true when the record came from its file ---------------------------
 // A missing file gives the record its defaults and writes the file (result false); for
@@ -124,5 +127,5 @@ devtest_kits_unread devtest_kits_unread_at_last_load();
 qint64 clock_offset_value(const QString& text);
 // Stores the offset in force at once, alone, so that a set clock survives however the
 // program is left; the other keys of the file keep their text. Without a system settings
-// file the whole record is written with it. True when the file was written.
-bool save_board_clock();
+// file the whole record is written with it. Done, or why the file was not written.
+write_result save_board_clock();

@@ -28,6 +28,11 @@ std::atomic<int> g_fault_first{1};
 std::atomic<int> g_fault_last{0};
 QString g_fault_file_name; // set before g_injected_errno, read only while that is set
 std::atomic<bool> g_fault_stops_at_rename{false};
+// Set while this thread writes or removes a record of a change in progress
+// (bookkeeping_write).
+thread_local int t_bookkeeping = 0;
+// The errno every folder flush after a rename fails with (fail_folder_flushes_for_test).
+std::atomic<int> g_folder_flush_errno{0};
 
 // The errno a write or removal of `target` fails with under a test's scope; 0 when it
 // goes through. `stops` (when asked) tells the write that is to stop as a kill at its
@@ -36,6 +41,8 @@ int injected_fault(const QString& target, bool* stops = nullptr)
 {
     const int err = g_injected_errno.load();
     if (err == 0 || (!g_fault_file_name.isEmpty() && QFileInfo(target).fileName() != g_fault_file_name))
+        return 0;
+    if (t_bookkeeping > 0 && !g_fault_stops_at_rename.load())
         return 0;
     const int n = ++g_fault_seen;
     const int last = g_fault_last.load();
@@ -71,6 +78,18 @@ write_failure failure_cause(const QString& target, int err)
     const QByteArray file = QFile::encodeName(target);
     const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
     struct stat st {};
+    if (err == ENOENT || err == ENOTDIR) {
+        // The folder is not there: a file in its place, or none, on a disk (or in a
+        // folder) that may take no new one, which is why it could not be made.
+        QString up = QFileInfo(target).absolutePath();
+        while (::stat(QFile::encodeName(up).constData(), &st) != 0 && up != QFileInfo(up).absolutePath())
+            up = QFileInfo(up).absolutePath();
+        if (up == QFileInfo(target).absolutePath())
+            return S_ISDIR(st.st_mode) ? write_failure::other : write_failure::folder_not_a_folder;
+        if (!S_ISDIR(st.st_mode))
+            return write_failure::folder_not_a_folder;
+        return writable(QFile::encodeName(up)) ? write_failure::folder_missing : write_failure::write_protected;
+    }
     if (::lstat(file.constData(), &st) == 0 && S_ISREG(st.st_mode) && !writable(file))
         return write_failure::write_protected;
     if (::stat(folder.constData(), &st) == 0 && S_ISDIR(st.st_mode) && !writable(folder))
@@ -139,6 +158,8 @@ int sync_folder(const QByteArray& folder)
 
 int sync_folder_of(const QString& path)
 {
+    if (const int err = g_folder_flush_errno.load())
+        return err;
     return sync_folder(QFile::encodeName(QFileInfo(path).absolutePath()));
 }
 
@@ -165,6 +186,21 @@ write_fault_for_test::~write_fault_for_test()
 int write_fault_for_test::writes_seen() const
 {
     return g_fault_seen.load();
+}
+
+bookkeeping_write::bookkeeping_write()
+{
+    ++t_bookkeeping;
+}
+
+bookkeeping_write::~bookkeeping_write()
+{
+    --t_bookkeeping;
+}
+
+void fail_folder_flushes_for_test(int err)
+{
+    g_folder_flush_errno = err;
 }
 
 whole_file_writer::whole_file_writer(const QString& path) : path(path) {}
@@ -286,10 +322,17 @@ write_result whole_file_writer::commit()
     if (closing != 0)
         return failed(errno);
     // The folder too: without it a power cut right after the store can bring back the
-    // old entry, or none, whatever the file's own flush did.
-    if (const int err = sync_folder_of(path))
-        return failed(err);
-    return {};
+    // old entry, or none, whatever the file's own flush did. Once renamed the new file is
+    // what every reader finds: a flush that fails now leaves the store done, and only
+    // its surviving a power cut in doubt, which the log says.
+    write_result done;
+    if (const int err = sync_folder_of(path)) {
+        last_error = err;
+        done.folder_not_flushed = err;
+        qWarning("%s stored, but its folder could not be flushed (%s): a power cut may still undo the store",
+                 qPrintable(path), std::strerror(err));
+    }
+    return done;
 }
 
 QString whole_file_writer::error_string() const
@@ -347,13 +390,17 @@ void whole_file_writer::stop_as_killed(const char* data, qint64 n)
 
 void whole_file_writer::keep_owner_and_mode(unsigned uid, unsigned gid, unsigned mode)
 {
-    // The owner first: a change of owner clears the set-id bits the mode then puts back.
+    // The owner first, then the mode, which a change of owner may alter.
     // A process that may not give the file away (not root) keeps what it may: the group
     // it belongs to, else its own; the store goes on.
     if (::fchown(fd, uid_t(uid), gid_t(gid)) != 0 && ::fchown(fd, uid_t(-1), gid_t(gid)) != 0)
         qDebug("%s: the owner of the file replaced could not be kept", qPrintable(path));
     // A file no one could read (0000) would be lost to the program that stores it: it
     // comes back as a new file is, its owner's to change and everyone's to read.
+    // The permission bits alone: the set-id bits would let bytes written by anyone run
+    // with the rights of the file's owner or group, and the sticky bit means nothing on
+    // a file.
+    mode &= 0777;
     if (::fchmod(fd, mode_t(mode == 0 ? 0644 : mode)) != 0)
         qDebug("%s: the permissions of the file replaced could not be kept", qPrintable(path));
 }

@@ -10,9 +10,10 @@
 
 // Why a write or copy failed, as far as the user can act on it: the disk (or folder)
 // takes nothing, or it has no room; a copy's source is no regular file (a device, a
-// pipe, a link), which is not read. `other` is any other fault (a folder gone, a folder
-// in the file's place, a stick pulled, a read error).
-enum class write_failure { none, write_protected, disk_full, not_a_file, other };
+// pipe, a link), which is not read; the file's folder is not there, or something that
+// is no folder (a file) stands in its place. `other` is any other fault (a folder in
+// the file's place, a stick pulled, a read error).
+enum class write_failure { none, write_protected, disk_full, not_a_file, folder_missing, folder_not_a_folder, other };
 
 // What a write, copy or removal came to, handed back with it: done (true as a bool), or
 // why not. The cause travels with the result, so that a message built later, or on
@@ -20,6 +21,9 @@ enum class write_failure { none, write_protected, disk_full, not_a_file, other }
 struct write_result {
     write_failure cause = write_failure::none;
     int error = 0; // errno as the failing call left it (0: none known), for the finer cause
+    // A store done whose folder could not be flushed after the rename (errno; 0: none):
+    // the new file is in place and read back, only a power cut may still undo it.
+    int folder_not_flushed = 0;
     explicit operator bool() const { return cause == write_failure::none; }
 };
 
@@ -27,11 +31,15 @@ struct write_result {
 // never through a link), write() hands it bytes unbuffered so that a full disk shows at
 // once, commit() flushes it and renames it onto `path`. A file not committed is removed
 // when the writer goes, so a failed write leaves the path as it was and nothing beside
-// it. The new file keeps the permissions and the owner of the regular file it replaces
-// (the owner as far as this process may give it; permissions 0000 become 0644, or the
-// program could not read what it stored); one in place of anything else takes the usual
-// ones (0666 less the umask). Once renamed, the folder is flushed as well, so that a
-// power cut right after the store cannot bring the old file back.
+// it. The new file keeps the permission bits (read, write, execute) and the owner of the
+// regular file it replaces (the owner as far as this process may give it; permissions
+// 0000 become 0644, or the program could not read what it stored); the set-user-ID,
+// set-group-ID and sticky bits are not carried over: bytes a user or a peer stored would
+// otherwise run with the rights of the file's owner. One in place of anything else takes
+// the usual ones (0666 less the umask). Once renamed, the folder is flushed as well, so
+// that a power cut right after the store cannot bring the old file back; a flush that
+// fails then leaves the store done (the file is in place), with folder_not_flushed set
+// and the log saying so.
 //
 // Refused before a byte is written: a folder at `path` (other), and a regular file there
 // that this user may not write, or that is immutable (write_protected), as the disk
@@ -104,3 +112,20 @@ public:
     // The writes counted so far, failed or not.
     int writes_seen() const;
 };
+
+// While one lives, this thread's writes and removals are bookkeeping (the record of a
+// change in progress, which the next start undoes a change cut short from): a scope of
+// write_fault_for_test that is not a kill neither counts nor fails them, so that a test
+// of a disk refusing a change counts the change's own stores; a scope that stops as a
+// kill counts them and stops them as it stops every write.
+class bookkeeping_write {
+public:
+    bookkeeping_write();
+    ~bookkeeping_write();
+    bookkeeping_write(const bookkeeping_write&) = delete;
+    bookkeeping_write& operator=(const bookkeeping_write&) = delete;
+};
+// For tests and the simulated board: while `err` is not 0, every flush of a folder after
+// a store's rename fails with it as errno, as a disk whose folder cannot be flushed (EIO)
+// would; 0 ends it.
+void fail_folder_flushes_for_test(int err);

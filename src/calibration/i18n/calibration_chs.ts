@@ -306,8 +306,20 @@
         <translation>返回</translation>
     </message>
     <message>
-        <source>for DTF mode</source>
-        <translation>用于 DTF 模式</translation>
+        <source>In force: %1 ... %2 MHz, %3 points, with the calibration on</source>
+        <translation>当前使用：%1 ... %2 MHz，%3 点，校准开启</translation>
+    </message>
+    <message>
+        <source>In force: %1 ... %2 MHz, %3 points, with the calibration off</source>
+        <translation>当前使用：%1 ... %2 MHz，%3 点，校准关闭</translation>
+    </message>
+    <message>
+        <source>DTF needs a span of at least %1 at %2 points; this one is %3 MHz</source>
+        <translation>%2 点时 DTF 需要至少 %1 的频宽；当前频宽为 %3 MHz</translation>
+    </message>
+    <message>
+        <source>Nothing is changed: the sweep, the kit and the calibration in force are kept</source>
+        <translation>未做任何更改：保留当前使用的扫描、校准件和校准</translation>
     </message>
     <message>
         <source>RaroDur calibration failed</source>
@@ -320,6 +332,18 @@
     <message>
         <source>%1. The kit in force is kept</source>
         <translation>%1。保留当前使用的校准件</translation>
+    </message>
+    <message>
+        <source>The kit and the calibration in force are kept</source>
+        <translation>保留当前使用的校准件和校准</translation>
+    </message>
+    <message>
+        <source>The kit in force is kept</source>
+        <translation>保留当前使用的校准件</translation>
+    </message>
+    <message>
+        <source>Its files are missing or damaged. The kit in force is kept</source>
+        <translation>其文件缺失或已损坏。保留当前使用的校准件</translation>
     </message>
 </context>
 <context>

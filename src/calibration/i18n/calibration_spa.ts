@@ -306,8 +306,20 @@
         <translation>Atrás</translation>
     </message>
     <message>
-        <source>for DTF mode</source>
-        <translation>para el modo DTF</translation>
+        <source>In force: %1 ... %2 MHz, %3 points, with the calibration on</source>
+        <translation>En uso: %1 ... %2 MHz, %3 puntos, con la calibración activada</translation>
+    </message>
+    <message>
+        <source>In force: %1 ... %2 MHz, %3 points, with the calibration off</source>
+        <translation>En uso: %1 ... %2 MHz, %3 puntos, con la calibración desactivada</translation>
+    </message>
+    <message>
+        <source>DTF needs a span of at least %1 at %2 points; this one is %3 MHz</source>
+        <translation>DTF necesita un intervalo de al menos %1 con %2 puntos; este es de %3 MHz</translation>
+    </message>
+    <message>
+        <source>Nothing is changed: the sweep, the kit and the calibration in force are kept</source>
+        <translation>No se cambia nada: se conservan el barrido, el kit y la calibración en uso</translation>
     </message>
     <message>
         <source>RaroDur calibration failed</source>
@@ -320,6 +332,18 @@
     <message>
         <source>%1. The kit in force is kept</source>
         <translation>%1. Se conserva el kit en uso</translation>
+    </message>
+    <message>
+        <source>The kit and the calibration in force are kept</source>
+        <translation>Se conservan el kit y la calibración en uso</translation>
+    </message>
+    <message>
+        <source>The kit in force is kept</source>
+        <translation>Se conserva el kit en uso</translation>
+    </message>
+    <message>
+        <source>Its files are missing or damaged. The kit in force is kept</source>
+        <translation>Sus archivos faltan o están dañados. Se conserva el kit en uso</translation>
     </message>
 </context>
 <context>

@@ -231,6 +231,10 @@
         <translation>它是一个文件夹，不是文件</translation>
     </message>
     <message>
+        <source>The stick was removed</source>
+        <translation>U盘已被拔出</translation>
+    </message>
+    <message>
         <source>The folder is write-protected</source>
         <translation>文件夹有写保护</translation>
     </message>

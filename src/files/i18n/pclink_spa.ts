@@ -239,6 +239,10 @@
         <translation>Es una carpeta, no un archivo</translation>
     </message>
     <message>
+        <source>The stick was removed</source>
+        <translation>Se retiró la memoria USB</translation>
+    </message>
+    <message>
         <source>The folder is write-protected</source>
         <translation>La carpeta está protegida contra escritura</translation>
     </message>

@@ -1,15 +1,17 @@
 #include "measure_setup/core/sweep_range.h"
 
+#include "app/base/csv_number_text.h"
+#include "app/base/file_io.h"
 #include "app/calfiles/cal_transaction.h"
 #include "app/calfiles/calibration_commit.h"
 #include "app/calfiles/calibration_kits.h"
-#include "app/base/csv_number_text.h"
-#include "app/base/file_io.h"
+#include "app/calfiles/calibration_left_text.h"
 #include "app/calfiles/fullband_calibration.h"
 #include "app/calfiles/fullband_kit_files.h"
 #include "app/calfiles/last_calibration_file.h"
 #include "app/calfiles/next_start.h"
 #include "app/settings_snapshot.h"
+#include "app/settings/settings_names.h"
 #include "app/settings/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
@@ -216,6 +218,8 @@ QString cause_then(write_failure cause, const QString& outcome)
 } // namespace
 
 struct stored_sweep_change::kept {
+    // Its settings and the calibration re-derived go together, or a start puts them back.
+    calibration_change_scope change;
     calibration_backup calibration;
     settings_snapshot settings;
     calibration_kit kit = calibration_kit_in_force();
@@ -241,18 +245,21 @@ sweep_change stored_sweep_change::apply(const sweep_def& sweep, traces_on_rederi
         restore();
         return change;
     }
-    const store_failures before = store_failure_counts();
     const bool kit_changed = g_devtest_setting.cal_kit_type != k->kit.type
                              || g_devtest_setting.cal_open_phase != k->kit.open_phase
                              || g_devtest_setting.cal_short_phase != k->kit.short_phase;
-    const bool signal_stored = signal_sweep_stored() || save_signal_setting();
-    const bool kit_stored = signal_stored && (!kit_changed || save_devtest_setting());
-    if (signal_stored && kit_stored)
+    // The sweep first: the kit is stored only with it.
+    settings_store_result stored;
+    if (!signal_sweep_stored())
+        stored.add(k_signal_setting_file, save_signal_setting());
+    if (stored && kit_changed)
+        stored.add(k_devtest_setting_file, save_devtest_setting());
+    if (stored)
         return change;
     settings_refusal refusal;
     refusal.refused = true;
-    refusal.files = settings_files_not_stored(before);
-    refusal.cause = write_failure(last_store_failure());
+    refusal.files = stored.not_stored;
+    refusal.cause = stored.cause;
     refusal.calibration_in_force = k->calibration.was_in_force();
     restore();
     // What was stored before the failing file goes back (the last calibration, the signal
@@ -309,10 +316,24 @@ namespace {
 QStringList g_start_sweep_lines;
 } // namespace
 
+QStringList kit_files_of_two_writes_lines(const QString& kept)
+{
+    return {QObject::tr("The RaroDur kit files were not written together"),
+            QObject::tr("Its calibration cannot be had from them. %1; run the Ecal again").arg(kept)};
+}
+
 void hold_stored_sweep_to_kit()
 {
     g_start_sweep_lines.clear();
     const sweep_def wanted = stored_sweep();
+    // A pair of two writes under the electronic kit: no sweep change can re-derive its
+    // calibration, and the user is told what to do at once.
+    if (g_devtest_setting.cal_kit_type == k_cal_kit_electronic && stored_kit_files_of_two_writes()) {
+        g_start_sweep_lines = kit_files_of_two_writes_lines(
+            g_cal_on ? QObject::tr("The calibration in force is kept for its sweep alone")
+                     : QObject::tr("Cal.Off"));
+        return;
+    }
     double lo = 0.0, hi = 0.0;
     if (kit_holds_sweep(wanted, &lo, &hi)) {
         // A stop between the two writes of a sweep change leaves the kit's calibration of
@@ -384,6 +405,8 @@ QStringList kit_refused_lines()
     if (sweep_under_kit(g_refused_sweep, &coming, &lo, &hi)
         && !stored_sweep_ok(coming.start, coming.stop, coming.points_index))
         return kit_reach_refused_lines(lo, hi);
+    if (stored_kit_files_of_two_writes())
+        return kit_files_of_two_writes_lines(QObject::tr("The sweep in force is kept"));
     return {QObject::tr("RaroDur calibration failed"),
             QObject::tr("%1. The sweep in force is kept; choose another kit in Calibration Parameter")
                 .arg(kit_files_refusal_text())};

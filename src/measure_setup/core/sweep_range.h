@@ -177,6 +177,10 @@ bool kit_holds_sweep(const sweep_def& sweep, double* reach_start, double* reach_
 // Either way the lines of the box that says so are kept for take_start_sweep_lines;
 // nothing when the kit holds the sweep and its calibration came back or was re-derived.
 void hold_stored_sweep_to_kit();
+// The box of the electronic kit's files when they are of two writes (stored_kit_files_of_two_writes):
+// that its calibration cannot be had from them, `kept` (what stays in force), and that
+// the Ecal is to be run again.
+QStringList kit_files_of_two_writes_lines(const QString& kept);
 // Those lines, once (empty afterwards, and when there is nothing to say).
 QStringList take_start_sweep_lines();
 

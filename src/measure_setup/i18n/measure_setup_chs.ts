@@ -322,6 +322,26 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>The RaroDur kit files were not written together</source>
+        <translation>RaroDur 校准件文件不是一起写入的</translation>
+    </message>
+    <message>
+        <source>Its calibration cannot be had from them. %1; run the Ecal again</source>
+        <translation>无法从中得到其校准。%1；请重新运行电子校准</translation>
+    </message>
+    <message>
+        <source>The calibration in force is kept for its sweep alone</source>
+        <translation>当前校准仅对其扫描范围保留</translation>
+    </message>
+    <message>
+        <source>Cal.Off</source>
+        <translation>未校准</translation>
+    </message>
+    <message>
+        <source>The sweep in force is kept</source>
+        <translation>当前扫描范围保持不变</translation>
+    </message>
+    <message>
         <source>RaroDur calibration failed</source>
         <translation>RaroDur 校准失败</translation>
     </message>

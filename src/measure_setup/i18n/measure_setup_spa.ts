@@ -322,6 +322,26 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>The RaroDur kit files were not written together</source>
+        <translation>Los archivos del kit RaroDur no se escribieron juntos</translation>
+    </message>
+    <message>
+        <source>Its calibration cannot be had from them. %1; run the Ecal again</source>
+        <translation>Su calibración no se puede obtener de ellos. %1; vuelva a ejecutar el Ecal</translation>
+    </message>
+    <message>
+        <source>The calibration in force is kept for its sweep alone</source>
+        <translation>La calibración en uso se conserva solo para su barrido</translation>
+    </message>
+    <message>
+        <source>Cal.Off</source>
+        <translation>Cal.Off</translation>
+    </message>
+    <message>
+        <source>The sweep in force is kept</source>
+        <translation>Se conserva el barrido en uso</translation>
+    </message>
+    <message>
         <source>RaroDur calibration failed</source>
         <translation>Falló la calibración RaroDur</translation>
     </message>

@@ -4,6 +4,14 @@
 <context>
     <name>rvx_dlg_power_meter</name>
     <message>
+        <source>Leave the power meter and drop the recorded trend?</source>
+        <translation>离开功率计并清除已记录的趋势吗？</translation>
+    </message>
+    <message>
+        <source>Cancel keeps it on the screen, where Save Data stores it</source>
+        <translation>取消则在屏幕上保留趋势，可用“保存数据”保存</translation>
+    </message>
+    <message>
         <source>Total reflection</source>
         <translation>全反射</translation>
     </message>

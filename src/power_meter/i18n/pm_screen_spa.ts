@@ -4,6 +4,14 @@
 <context>
     <name>rvx_dlg_power_meter</name>
     <message>
+        <source>Leave the power meter and drop the recorded trend?</source>
+        <translation>¿Salir del medidor de potencia y descartar la tendencia registrada?</translation>
+    </message>
+    <message>
+        <source>Cancel keeps it on the screen, where Save Data stores it</source>
+        <translation>Cancelar la conserva en la pantalla, donde Guardar datos la almacena</translation>
+    </message>
+    <message>
         <source>Total reflection</source>
         <translation>Reflexión total</translation>
     </message>

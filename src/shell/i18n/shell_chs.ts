@@ -224,6 +224,18 @@
         <translation>序列号未知；文件保持原样</translation>
     </message>
     <message>
+        <source>A calibration change was cut short</source>
+        <translation>校准更改被中断</translation>
+    </message>
+    <message>
+        <source>Its files could not be put back as they were. Cal.Off: run the Ecal again</source>
+        <translation>其文件无法恢复原样。未校准：请重新运行电子校准</translation>
+    </message>
+    <message>
+        <source>Its files could not be put back as they were. Cal.Off: calibrate again</source>
+        <translation>其文件无法恢复原样。未校准：请重新校准</translation>
+    </message>
+    <message>
         <source>The stored calibration was not loaded</source>
         <translation>未加载已保存的校准</translation>
     </message>

@@ -224,6 +224,18 @@
         <translation>El número de serie es desconocido; el archivo se conserva tal como está</translation>
     </message>
     <message>
+        <source>A calibration change was cut short</source>
+        <translation>Se interrumpió un cambio de calibración</translation>
+    </message>
+    <message>
+        <source>Its files could not be put back as they were. Cal.Off: run the Ecal again</source>
+        <translation>Sus archivos no se pudieron restaurar como estaban. Cal.Off: vuelva a ejecutar el Ecal</translation>
+    </message>
+    <message>
+        <source>Its files could not be put back as they were. Cal.Off: calibrate again</source>
+        <translation>Sus archivos no se pudieron restaurar como estaban. Cal.Off: vuelva a calibrar</translation>
+    </message>
+    <message>
         <source>The stored calibration was not loaded</source>
         <translation>La calibración guardada no se cargó</translation>
     </message>

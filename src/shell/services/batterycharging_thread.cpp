@@ -1,6 +1,7 @@
 #include "shell/services/batterycharging_thread.h"
 
 #include "app/base/board.h"
+#include "engine/worker_host.h"
 
 #include <QThread>
 
@@ -17,11 +18,10 @@ void rvx_batterycharging_thread::check_batterycharging()
 
 QThread* start_battery_worker(QObject* screen, rvx_batterycharging_thread** worker)
 {
-    QThread* thread = new QThread(nullptr);
     rvx_batterycharging_thread* w = new rvx_batterycharging_thread(nullptr);
+    // The screens delete only the thread; the worker goes with it, on it.
+    QThread* thread = new rvx_worker_thread(w);
     w->moveToThread(thread);
-    // The screens delete only the thread; the worker must not outlive it.
-    QObject::connect(thread, &QThread::finished, w, &QObject::deleteLater);
     QObject::connect(screen, SIGNAL(gocheck_batterycharging()), w, SLOT(check_batterycharging()));
     QObject::connect(w, SIGNAL(batterycharging_report(int)), screen, SLOT(batterycharging_checkover(int)));
     thread->start(QThread::LowestPriority);
@@ -34,8 +34,7 @@ void stop_battery_worker(QThread*& thread)
 {
     if (!thread)
         return;
-    thread->quit();
-    thread->wait();
+    join_worker_thread(thread);
     delete thread;
     thread = nullptr;
 }

@@ -111,10 +111,6 @@
 <context>
     <name>QObject</name>
     <message>
-        <source>The settings (%1) and the calibration could not be saved</source>
-        <translation>No se pudieron guardar los ajustes (%1) ni la calibración</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
@@ -157,97 +153,6 @@
     <message>
         <source>%1 stored files were not read</source>
         <translation>%1 archivos guardados no se leyeron</translation>
-    </message>
-    <message>
-        <source>The settings could not be saved: %1</source>
-        <translation>No se pudieron guardar los ajustes: %1</translation>
-    </message>
-    <message>
-        <source>The calibration could not be saved</source>
-        <translation>No se pudo guardar la calibración</translation>
-    </message>
-    <message>
-        <source>The calibration in force and the stored one are kept</source>
-        <translation>Se conservan la calibración en uso y la guardada</translation>
-    </message>
-    <message>
-        <source>The stored calibration is kept</source>
-        <translation>Se conserva la calibración guardada</translation>
-    </message>
-    <message>
-        <source>The calibration in force is kept; none is stored</source>
-        <translation>Se conserva la calibración en uso; no hay ninguna guardada</translation>
-    </message>
-    <message>
-        <source>No calibration is in force or stored</source>
-        <translation>No hay calibración en uso ni guardada</translation>
-    </message>
-    <message>
-        <source>%1. %2</source>
-        <comment>the cause, then what is kept</comment>
-        <translation>%1. %2</translation>
-    </message>
-    <message>
-        <source>At the next start they return to their stored or default values</source>
-        <translation>En el próximo arranque vuelven a sus valores guardados o predeterminados</translation>
-    </message>
-    <message>
-        <source>%1 keeps %2 ... %3 MHz, %4 points</source>
-        <translation>%1 conserva %2 ... %3 MHz, %4 puntos</translation>
-    </message>
-    <message>
-        <source>%1 keeps the calibration just made, under no kit</source>
-        <translation>%1 conserva la calibración recién hecha, sin kit</translation>
-    </message>
-    <message>
-        <source>%1 keeps the standards just measured</source>
-        <translation>%1 conserva los estándares recién medidos</translation>
-    </message>
-    <message>
-        <source>%1 keeps its defaults</source>
-        <translation>%1 conserva sus valores predeterminados</translation>
-    </message>
-    <message>
-        <source>%1 keeps the values just stored</source>
-        <translation>%1 conserva los valores recién guardados</translation>
-    </message>
-    <message>
-        <source>the next start cannot read the sweep it comes up at</source>
-        <translation>el próximo arranque no puede leer el barrido con el que arranca</translation>
-    </message>
-    <message>
-        <source>the next start comes up at that sweep with the stored calibration</source>
-        <translation>el próximo arranque usa ese barrido con la calibración guardada</translation>
-    </message>
-    <message>
-        <source>the next start comes up at that sweep with the calibration off</source>
-        <translation>el próximo arranque usa ese barrido con la calibración desactivada</translation>
-    </message>
-    <message>
-        <source>the next start comes up at %1 ... %2 MHz with the stored calibration</source>
-        <translation>el próximo arranque usa %1 ... %2 MHz con la calibración guardada</translation>
-    </message>
-    <message>
-        <source>the next start comes up at %1 ... %2 MHz with the calibration off</source>
-        <translation>el próximo arranque usa %1 ... %2 MHz con la calibración desactivada</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <comment>the files left changed, then what the next start finds</comment>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>The calibration in force is kept until the program ends</source>
-        <translation>La calibración en uso se conserva hasta que se cierre el programa</translation>
-    </message>
-    <message>
-        <source>No calibration is in force</source>
-        <translation>No hay calibración en uso</translation>
-    </message>
-    <message>
-        <source>%1. %2</source>
-        <comment>what is kept, then what the next start finds</comment>
-        <translation>%1. %2</translation>
     </message>
     <message>
         <source>%1. %2</source>
