@@ -12,12 +12,14 @@
 #include "files/rvx_keypad_dialog.h"
 
 #include "measure_setup/cable_cal_rules.h"
+#include "engine/engine_workers.h"
+#include "engine/worker_host.h"
+
+#include <memory>
 
 namespace Ui {
 class rvx_measure_cable_cal;
 }
-class QThread;
-class rvx_measure_thread;
 
 class rvx_measure_cable_cal : public rvx_keypad_dialog {
     Q_OBJECT
@@ -58,8 +60,8 @@ private:
     void report_failure(const QString& why);
 
     Ui::rvx_measure_cable_cal* ui;
-    QThread* thread = nullptr;
-    rvx_measure_thread* worker = nullptr;
+    std::unique_ptr<rvx_worker_host<rvx_measure_thread>> sweep_host;
+    rvx_measure_thread* worker = nullptr; // sweep_host's
     bool sweep_done = false;
     bool worker_stuck = false; // a sweep did not come back: ask no more of the worker
     bool busy = false;
