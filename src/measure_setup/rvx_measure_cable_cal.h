@@ -7,8 +7,9 @@
 // show it there is refused before it runs. The result is handed back (`calibrated`, `cable_vf`,
 // `cable_rl`), never written to the settings: the opener's working copy takes it, and
 // only the opener's OK puts it in force, so its Back discards it. A failed calibration
-// is reported and hands back nothing. The sweeps' own settings are put back before the
-// dialog closes, and a last sweep leaves a trace measured with the values in force.
+// is reported and hands back nothing. The measuring sweep runs as DTF return loss; the
+// mode is put back before the dialog closes, and where it was another, one more sweep
+// leaves a trace measured in it.
 #include "files/rvx_keypad_dialog.h"
 
 #include "measure_setup/cable_cal_rules.h"
