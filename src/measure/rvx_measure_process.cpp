@@ -19,12 +19,10 @@ rvx_measure_process::rvx_measure_process(QWidget* parent)
     ui->setupUi(this);
     system_set_display_mode(this);
 
-    measure_qthread = new QThread;
-    measure_worker = new rvx_measure_thread(nullptr);
-    measure_worker->moveToThread(measure_qthread);
-    connect(this, &rvx_measure_process::go_measure, measure_worker, &rvx_measure_thread::do_measure);
-    connect(measure_worker, &rvx_measure_thread::measure_done, this, &rvx_measure_process::measure_over);
-    measure_qthread->start(QThread::TimeCriticalPriority);
+    sweep_host = std::make_unique<rvx_worker_host<rvx_measure_thread>>(QThread::TimeCriticalPriority);
+    rvx_measure_thread* worker = sweep_host->worker();
+    connect(this, &rvx_measure_process::go_measure, worker, &rvx_measure_thread::do_measure);
+    connect(worker, &rvx_measure_thread::measure_done, this, &rvx_measure_process::measure_over);
     hand_over_buffers();
     emit go_measure();
 
@@ -35,13 +33,9 @@ rvx_measure_process::rvx_measure_process(QWidget* parent)
 rvx_measure_process::~rvx_measure_process()
 {
     // A completion that arrives while we wait must not be queued to a dying object.
-    disconnect(measure_worker, nullptr, this, nullptr);
-    measure_qthread->quit();
-    measure_qthread->wait();
-    take_over_buffers();
-    // The thread no longer runs, so its worker can be deleted from here.
-    delete measure_worker;
-    delete measure_qthread;
+    disconnect(sweep_host->worker(), nullptr, this, nullptr);
+    // The sweep in progress ends, the worker goes on its thread, the thread is joined.
+    sweep_host.reset();
     delete ui;
 }
 

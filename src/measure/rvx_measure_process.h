@@ -3,7 +3,12 @@
 // worker thread of its own and closes itself when the sweep is done. The opener calls
 // exec() right after construction and deletes it afterwards; on return the trace
 // pages of the current mode hold the new sweep.
+#include "engine/engine_workers.h"
+#include "engine/worker_host.h"
+
 #include <QDialog>
+
+#include <memory>
 
 namespace Ui {
 class rvx_measure_process;
@@ -13,7 +18,6 @@ class QKeyEvent;
 class QPaintEvent;
 class QShowEvent;
 class QThread;
-class rvx_measure_thread;
 
 class rvx_measure_process : public QDialog {
     Q_OBJECT
@@ -26,8 +30,8 @@ public:
 
     // True once the worker has reported the end of its sweep.
     bool sweep_finished() const { return sweep_done; }
-    rvx_measure_thread* worker_object() const { return measure_worker; }
-    QThread* thread_object() const { return measure_qthread; }
+    rvx_measure_thread* worker_object() const { return sweep_host->worker(); }
+    QThread* thread_object() const { return sweep_host->thread(); }
 
 signals:
     void go_measure();
@@ -50,7 +54,6 @@ protected:
 
 private:
     Ui::rvx_measure_process* ui;
-    QThread* measure_qthread = nullptr;
-    rvx_measure_thread* measure_worker = nullptr;
+    std::unique_ptr<rvx_worker_host<rvx_measure_thread>> sweep_host;
     bool sweep_done = false;
 };

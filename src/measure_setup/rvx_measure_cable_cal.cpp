@@ -35,22 +35,17 @@ rvx_measure_cable_cal::rvx_measure_cable_cal(QWidget* parent, int unit)
     unit_index = (unit < 0 ? g_system_setting.unit_index : unit) == 1 ? 1 : 0;
     ui->stackedWidget->setCurrentIndex(0);
     ui_update();
-    thread = new QThread;
-    worker = new rvx_measure_thread;
-    worker->moveToThread(thread);
+    sweep_host = std::make_unique<rvx_worker_host<rvx_measure_thread>>(QThread::TimeCriticalPriority);
+    worker = sweep_host->worker();
     connect(this, &rvx_measure_cable_cal::go_measure, worker, &rvx_measure_thread::do_measure);
     connect(worker, &rvx_measure_thread::measure_done, this, &rvx_measure_cable_cal::measure_over);
-    thread->start(QThread::TimeCriticalPriority);
     finish_setup();
 }
 
 rvx_measure_cable_cal::~rvx_measure_cable_cal()
 {
-    thread->quit();
-    thread->wait();
-    take_over_buffers();
-    delete worker;
-    delete thread;
+    // The sweep in progress ends, the worker goes on its thread, the thread is joined.
+    sweep_host.reset();
     delete ui;
 }
 

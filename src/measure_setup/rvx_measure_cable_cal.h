@@ -7,17 +7,20 @@
 // show it there is refused before it runs. The result is handed back (`calibrated`, `cable_vf`,
 // `cable_rl`), never written to the settings: the opener's working copy takes it, and
 // only the opener's OK puts it in force, so its Back discards it. A failed calibration
-// is reported and hands back nothing. The sweeps' own settings are put back before the
-// dialog closes, and a last sweep leaves a trace measured with the values in force.
+// is reported and hands back nothing. The measuring sweep runs as DTF return loss; the
+// mode is put back before the dialog closes, and where it was another, one more sweep
+// leaves a trace measured in it.
 #include "files/rvx_keypad_dialog.h"
 
 #include "measure_setup/cable_cal_rules.h"
+#include "engine/engine_workers.h"
+#include "engine/worker_host.h"
+
+#include <memory>
 
 namespace Ui {
 class rvx_measure_cable_cal;
 }
-class QThread;
-class rvx_measure_thread;
 
 class rvx_measure_cable_cal : public rvx_keypad_dialog {
     Q_OBJECT
@@ -58,8 +61,8 @@ private:
     void report_failure(const QString& why);
 
     Ui::rvx_measure_cable_cal* ui;
-    QThread* thread = nullptr;
-    rvx_measure_thread* worker = nullptr;
+    std::unique_ptr<rvx_worker_host<rvx_measure_thread>> sweep_host;
+    rvx_measure_thread* worker = nullptr; // sweep_host's
     bool sweep_done = false;
     bool worker_stuck = false; // a sweep did not come back: ask no more of the worker
     bool busy = false;

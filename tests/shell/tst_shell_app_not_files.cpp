@@ -401,28 +401,9 @@ private slots:
                                             "the file is kept as it is");
         QTest::newRow("signal settings of garbage")
             << k_signal_setting_file << QByteArray() << garbage << QStringList() << none.arg("SignalSetting.ini");
-        // A value of its key's form outside every range the entries give is lost as "abc"
-        // is, and told as it is.
-        for (const char* start : {"abc", "nan", "1e308", "7000"})
-            QTest::addRow("a start frequency %s", start)
-                << k_signal_setting_file << QByteArray("SignalStartFreq") << QByteArray(start) << QStringList()
-                << "SignalSetting.ini: These settings cannot be read: SignalStartFreq. "
-                   "Their defaults are in force; the file is kept as it is";
-        QTest::newRow("a points index of 9")
-            << k_signal_setting_file << QByteArray("SignalResolutionPnts") << QByteArray("9") << QStringList()
-            << "SignalSetting.ini: These settings cannot be read: SignalResolutionPnts. "
-               "Their defaults are in force; the file is kept as it is";
-        QTest::newRow("a language of 7")
-            << k_system_setting_file << QByteArray("LanguageIndex") << QByteArray("7") << QStringList()
-            << "SystemSetting.ini: These settings cannot be read: LanguageIndex. "
-               "Their defaults are in force; the file is kept as it is";
-        QTest::newRow("a cable velocity of 1e308")
-            << k_cable_setting_file << QByteArray("CableVf") << QByteArray("1e308") << QStringList()
-            << "CableSetting.ini: These settings cannot be read: CableVf. "
-               "Their defaults are in force; the file is kept as it is";
-        QTest::newRow("a stop distance of nan")
-            << k_devtest_setting_file << QByteArray("EndDistance") << QByteArray("nan") << QStringList()
-            << "DevTestSetting.ini: These settings cannot be read: EndDistance. "
+        QTest::newRow("a start frequency abc")
+            << k_signal_setting_file << QByteArray("SignalStartFreq") << QByteArray("abc") << QStringList()
+            << "SignalSetting.ini: These settings cannot be read: SignalStartFreq. "
                "Their defaults are in force; the file is kept as it is";
         QTest::newRow("file manager keywords of garbage")
             << k_keyword_setting_file << QByteArray() << garbage

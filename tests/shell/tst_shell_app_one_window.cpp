@@ -99,7 +99,7 @@ void tst_shell_app_one_window::equals_on_a_box_over_a_dialog_closes_the_box_only
     };
     for (const auto& c : causes) {
         QTest::addRow("%s: =", c.name) << int(c.cause) << false;
-        QTest::addRow("%s: Home, =", c.name) << int(c.cause) << true;
+        QTest::addRow("%s: Home", c.name) << int(c.cause) << true;
     }
 }
 
@@ -159,9 +159,8 @@ void tst_shell_app_one_window::equals_on_a_box_over_a_dialog_closes_the_box_only
     QVERIFY(p.press({key::enter}));
     QVERIFY2(p.wait_for_screen(box.constData()), p.why(3000).constData());
     QVERIFY(p.box_takes_keys());
-    if (home_first)
-        QVERIFY(p.press({key::home}));
-    QVERIFY(p.press({key::enter}));
+    // A box of one key closes with Home as with "=".
+    QVERIFY(p.press({home_first ? key::home : key::enter}));
     QVERIFY2(p.wait_for_screen("hidden rvx_message_box"), p.why(3000).constData());
     // The next key goes to the dialog, its Back: a second OK would have shown the box
     // again before it.

@@ -177,11 +177,12 @@ load_result read_record(const QString& file, const QString& group, const QVector
         if (!f.read_back || assign_text(f, defaults[i], texts.value(i)))
             continue;
         copy_value(defaults[i], f);
-        // Every value the file holds and the record does not keep is told, whatever kept
-        // it out: damage, no form its key takes ("abc" for a number), or a range the
-        // entries would refuse ("nan", 1e308, 7000 MHz): the user's setting is gone either
-        // way. A key with no value is a file an older program wrote, or none.
-        if (damaged.contains(f.key) || !texts.value(i).isEmpty())
+        // Damage, or a value of no form its key takes ("abc" for a number), is told; a
+        // value of its form out of its range is only logged, as the entries refuse it.
+        bool of_form = true;
+        if (f.kind != form::text)
+            texts.value(i).trimmed().toDouble(&of_form);
+        if (damaged.contains(f.key) || (!texts.value(i).isEmpty() && !of_form))
             unread << f.key;
         if (refused)
             *refused << f.key;

@@ -341,10 +341,6 @@
         <source>The kit in force is kept</source>
         <translation>保留当前使用的校准件</translation>
     </message>
-    <message>
-        <source>Its files are missing or damaged. The kit in force is kept</source>
-        <translation>其文件缺失或已损坏。保留当前使用的校准件</translation>
-    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -341,10 +341,6 @@
         <source>The kit in force is kept</source>
         <translation>Se conserva el kit en uso</translation>
     </message>
-    <message>
-        <source>Its files are missing or damaged. The kit in force is kept</source>
-        <translation>Sus archivos faltan o están dañados. Se conserva el kit en uso</translation>
-    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -243,10 +243,6 @@
         <translation>文件有写保护</translation>
     </message>
     <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 及另外 %2 个</translation>
-    </message>
-    <message>
         <source>Not copied: %1</source>
         <translation>未复制：%1</translation>
     </message>

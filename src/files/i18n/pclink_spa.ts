@@ -251,10 +251,6 @@
         <translation>El archivo está protegido contra escritura</translation>
     </message>
     <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 y %2 más</translation>
-    </message>
-    <message>
         <source>Not copied: %1</source>
         <translation>No copiado: %1</translation>
     </message>
