@@ -814,7 +814,7 @@ private slots:
         QTest::newRow("cut after its second line") << 12 << "its three header lines are not all there";
         QTest::newRow("a start frequency of text") << 13 << "its sweep is not written as numbers";
         QTest::newRow("a points index of 2.5") << 14 << "its sweep is not written as numbers";
-        QTest::newRow("a folder in its place") << 15 << "it cannot be read";
+        QTest::newRow("a folder in its place") << 15 << "it is not a regular file";
     }
     void unusable_calibration_files_are_refused()
     {

@@ -568,6 +568,8 @@ private slots:
         QTest::newRow("a FIFO") << "fifo" << qint64(0) << not_regular << "not read: it is not a regular file";
         // What a link leads to is none of the instrument's files, wherever it lies.
         QTest::newRow("a link to a file") << "link" << qint64(600) << not_regular << "not read: it is not a regular file";
+        // A folder where a file belongs is none either, not a file that is missing.
+        QTest::newRow("a folder") << "folder" << qint64(0) << not_regular << "not read: it is a folder, not a file";
         QTest::newRow("no file") << QString() << qint64(0) << int(read_status::cannot_open) << QString();
     }
     void a_file_is_read_only_within_its_bound()
@@ -584,6 +586,8 @@ private slots:
             QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
         else if (file == QLatin1String("link"))
             QVERIFY(make_sparse_file(path + ".target", head, size) && QFile::link(path + ".target", path));
+        else if (file == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(path));
         else if (!file.isEmpty() && !file.startsWith('/'))
             QVERIFY(make_sparse_file(path, head, size));
         if (!logged.isEmpty())

@@ -1243,7 +1243,7 @@ private slots:
         // (What the user is told, once in a run, the running program's tests show.)
         QVERIFY(QDir().mkpath(path_of(k_cable_setting_file)));
         g_cable_setting.cable_vf = 0.8;
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("CableSetting.ini not read: it is a folder, not a settings file$"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("CableSetting.ini not read: it is a folder, not a file$"));
         QVERIFY(!load_cable_setting());
         QCOMPARE(g_cable_setting.cable_vf, cable_setting_defaults().cable_vf);
         QVERIFY(QFileInfo(path_of(k_cable_setting_file)).isDir());

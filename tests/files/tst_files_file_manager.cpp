@@ -1724,7 +1724,7 @@ void tst_files_file_manager::longest_keywords_keep_both_dialogs_on_the_panel_dat
 // in the language's font, typed key by key: the filter shows each whole; the filter and
 // the file manager keep within the panel with their keys on it, then and at the next
 // visit, which takes them from the keyword file. A keyword file damaged to 2000
-// characters a keyword leaves both there too.
+// characters a keyword is told and leaves both there too.
 void tst_files_file_manager::longest_keywords_keep_both_dialogs_on_the_panel()
 {
     QFETCH(QString, catalogue);
@@ -1789,7 +1789,26 @@ void tst_files_file_manager::longest_keywords_keep_both_dialogs_on_the_panel()
         const QString& keyword = stored_and_taken.second;
         QVERIFY(save_keyword_setting(stored_and_taken.first, stored_and_taken.first, stored_and_taken.first));
         rvx_dlg_file_manager d;
-        QVERIFY(show_active(&d));
+        if (keyword == QLatin1String("*")) {
+            // and it is told, over the lists, as the manager opens: once in a run, as
+            // every file is.
+            static bool told_before = false;
+            modal_answers told(&d);
+            QVERIFY(show_active(&d));
+            if (!told_before) {
+                QVERIFY(QTest::qWaitFor([&] { return !told.log.isEmpty() && !QApplication::activeModalWidget(); }));
+                QCOMPARE(told.boxes().size(), 1);
+                QVERIFY2(told.boxes().first().contains(QStringLiteral("KeywordSetting.ini"))
+                             && told.boxes().first().contains(QStringLiteral("keyword0, keyword1, keyword2")),
+                         qPrintable(told.boxes().first()));
+                told_before = true;
+            } else {
+                run_queued_events();
+                QCOMPARE(told.boxes(), QStringList());
+            }
+        } else {
+            QVERIFY(show_active(&d));
+        }
         look_at(&d, keyword);
         QString handed;
         on_next_modal([&](QWidget* f) {

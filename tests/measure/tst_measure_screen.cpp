@@ -5,10 +5,12 @@
 
 #include "app/base/csv_file_names.h"
 #include "app/base/csv_number_text.h"
+#include "app/base/refused_files.h"
 #include "app/settings/ini_files.h"
 #include "app/calfiles/last_calibration_file.h"
 #include "app/calfiles/memory_traces.h"
 #include "app/settings/settings_names.h"
+#include "app/settings/settings_not_read.h"
 #include "app/settings/settings_store.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
@@ -396,8 +398,13 @@ private slots:
                                           {{QStringLiteral("DevTest-Setting/ScaleRange_MIN_2"), -60},
                                            {QStringLiteral("DevTest-Setting/ScaleRange_MAX_2"), -60},
                                            {QStringLiteral("DevTest-Setting/MeasureScaleType2"), 2}}));
+            settings_io::forget_settings_files_not_read_whole();
             load_devtest_setting();
             QCOMPARE(g_scale_type[2], 2);
+            // A top no higher than its bottom is no top: the file is told as not read
+            // whole (the box itself belongs to start-up, not to this screen).
+            QVERIFY(settings_io::settings_file_not_read_whole(k_devtest_setting_file));
+            take_refused_files();
         } else {
             g_scale_range[2] = {-60.0, -60.0};
         }
@@ -992,6 +999,12 @@ private slots:
             QVERIFY(load_memory_trace_file());
             QCOMPARE(g_trace_pages[1][4][10], memory[10]);
         }
+        // The folder the screen found in the memory's place is told as no memory file,
+        // once, as the screen shows (which this screen, never shown, leaves to the test).
+        if (folder)
+            QCOMPARE(take_refused_files(), QStringList{QStringLiteral("last_memory_file_crl.csv: It is not a regular "
+                                                                      "file. No memory trace is loaded; the file is "
+                                                                      "kept as it is")});
         QDir(file).removeRecursively();
     }
 

@@ -11,12 +11,15 @@
 #include "widgets/widgets_test_util.h"
 
 #include "app/base/file_io.h"
+#include "app/base/refused_files.h"
 #include "sparse_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <sys/stat.h>
 #include <QSemaphore>
@@ -24,6 +27,7 @@
 #include <QThread>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -755,6 +759,30 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(user.log.size(), 0);
         QCOMPARE(again->row_count, builtin);
+    }
+
+    // A folder where a list file belongs is no list either: the built-in list is shown,
+    // the read says it is no regular file and the store that would put the list in its
+    // place says the same (together the words the FIFO's box shows); the folder stays.
+    void a_folder_in_a_list_files_place_stays()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("cable_para.csv"));
+        QVERIFY(QDir().mkpath(path));
+        bounded_read read;
+        std::optional<write_result> written;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not read: it is a folder, not a file$")));
+        const measure_setup::param_list list
+            = measure_setup::read_or_seed_list(path, measure_setup::k_cable_fields,
+                                               &measure_setup::g_builtin_cable_table[0][0],
+                                               measure_setup::k_builtin_cables, true, &read, &written);
+        QCOMPARE(list.rows.size(), measure_setup::k_builtin_cables);
+        QCOMPARE(int(read.status), int(read_status::not_regular));
+        QVERIFY(written.has_value());
+        QCOMPARE(int(written->cause), int(write_failure::not_a_file));
+        QVERIFY(QFileInfo(path).isDir());
+        take_refused_files(); // told with the FIFO's words, once a run: not this test's to show
     }
 
     // A signal standard is handed on only as a sweep of the opener's band: the cable

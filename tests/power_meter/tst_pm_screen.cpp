@@ -759,12 +759,17 @@ private slots:
         session s;
         s.meter.serial = "PM0111234B";
         {
-            // The limits fitted to the DPM are said, in a box that waits for its Ok.
+            // The pair upside down is told as a value lost as the screen opens; the limits
+            // fitted to the DPM are said next, in a box that waits for its Ok.
             modal_answers fitted;
             fitted.others = modal_answers::leave_alone;
             QVERIFY(s.open());
-            QTRY_VERIFY_WITH_TIMEOUT(!fitted.boxes().isEmpty(), 30000);
-            QVERIFY2(fitted.boxes().value(0).contains(QStringLiteral("fit the DPM")), qPrintable(fitted.boxes().join('\n')));
+            QTRY_VERIFY_WITH_TIMEOUT(fitted.boxes().size() >= 2, 30000);
+            QVERIFY2(fitted.boxes().value(0).endsWith(QStringLiteral(
+                         "TpmDevSetting.ini: These settings cannot be read: fValLmt_IDX_MIN_2, fValLmt_IDX_MAX_2. "
+                         "Their defaults are in force; the file is kept as it is")),
+                     qPrintable(fitted.boxes().join('\n')));
+            QVERIFY2(fitted.boxes().value(1).contains(QStringLiteral("fit the DPM")), qPrintable(fitted.boxes().join('\n')));
         }
         QCOMPARE(g_pm_setting.dev_type_idx, 1);
         QCOMPARE(g_pm_setting.records[0].val_lmt_min, 0.0);

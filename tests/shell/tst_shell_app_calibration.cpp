@@ -1266,8 +1266,9 @@ private slots:
                 QVERIFY2(p.answer("message Warning: " + not_loaded + " | The calibration kit could not be read from "
                                   "DevTestSetting.ini. Cal.Off until a new calibration is made"),
                          p.why(2000).constData());
-            // The file refused, or its values that could not be read, are told as well.
-            if ((change == "fifo" || change == "large" || change.endsWith("=x")) && start == 0) {
+            // The file refused, or its values that could not be read (of no form, or out
+            // of range), are told as well.
+            if ((change == "fifo" || change == "large" || change.contains('=')) && start == 0) {
                 QVERIFY(p.wait_for_log("rvx.screens: message Warning: A stored file was not read | DevTestSetting.ini: "));
                 QVERIFY(p.box_takes_keys() && p.press({key::enter}) && p.wait_for_screen("hidden rvx_message_box"));
             }

@@ -113,14 +113,19 @@ private slots:
         QVERIFY(p.press({key::home}));
         QVERIFY(p.wait_for_screen("hidden rvx_measure"));
 
-        // The damaged keywords shown, three keywords typed on the keyboard in their place
-        // in the file filter, then the file manager visited again.
+        // The damaged keywords told as the file manager reads them, three keywords typed
+        // on the keyboard in their place in the file filter, then the file manager
+        // visited again.
         QVERIFY(p.touch_key("rvx_main.btnMainSystemSet"));
         QVERIFY(p.wait_for_screen("shown rvx_dlg_sysset"));
         QVERIFY(p.touch_key("rvx_dlg_sysset.btnFileManager"));
         QVERIFY(p.wait_for_screen("shown rvx_dlg_file_manager"));
+        QVERIFY2(p.answer_waiting("message Advertencia: Un archivo guardado no se leyó | KeywordSetting.ini: No se "
+                                  "pueden leer estos ajustes: keyword0, keyword1, keyword2. Rigen sus valores "
+                                  "predeterminados; el archivo se conserva tal como está"),
+                 p.why(2000).constData());
         QVERIFY(p.touch_key("rvx_dlg_file_manager.btnFilter"));
-        QVERIFY(p.wait_for_screen("shown rvx_dlg_file_filter"));
+        QVERIFY2(p.wait_for_screen("shown rvx_dlg_file_filter"), p.why(3000).constData());
         for (const char* field : {"rvx_dlg_file_filter.btnKeyWord1", "rvx_dlg_file_filter.btnKeyWord2",
                                   "rvx_dlg_file_filter.btnKeyWord3"}) {
             QVERIFY(p.touch_key(field));

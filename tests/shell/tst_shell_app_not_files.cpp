@@ -105,14 +105,24 @@ private slots:
     void program_starts_and_says_what_it_did_not_read_data()
     {
         QTest::addColumn<bool>("fifo");
+        QTest::addColumn<bool>("folder");
         QTest::addColumn<QString>("cause");
-        QTest::newRow("FIFOs") << true << QStringLiteral("It is not a regular file");
-        QTest::newRow("sparse files of gigabytes") << false << QStringLiteral("It is too large: 3.22 GB");
+        QTest::addColumn<QString>("settings_outcome");
+        const QString stored = QStringLiteral("Its defaults are in force and stored in its place");
+        QTest::newRow("FIFOs") << true << false << QStringLiteral("It is not a regular file") << stored;
+        QTest::newRow("sparse files of gigabytes") << false << false << QStringLiteral("It is too large: 3.22 GB")
+                                                   << stored;
+        // A folder is no file either, and no file can take its place.
+        QTest::newRow("folders") << false << true << QStringLiteral("It is not a regular file")
+                                 << QStringLiteral("Its defaults are in force, but could not be stored in its place: "
+                                                   "It is not a regular file");
     }
     void program_starts_and_says_what_it_did_not_read()
     {
         QFETCH(bool, fifo);
+        QFETCH(bool, folder);
         QFETCH(QString, cause);
+        QFETCH(QString, settings_outcome);
         QTemporaryDir work;
         QVERIFY(work.isValid());
         const QDir dir(work.path());
@@ -123,7 +133,7 @@ private slots:
         const QString board = dir.filePath(QStringLiteral("BrdId.bin"));
         const QString port = dir.filePath(QStringLiteral("port_pm.ini"));
         for (const QString& path : {settings, cal, memory, board, port})
-            QVERIFY2(put_in_place(path, fifo), qPrintable(path));
+            QVERIFY2(folder ? QDir().mkpath(path) : put_in_place(path, fifo), qPrintable(path));
 
         running_program p;
         // Start-up reads the settings, the stored calibration and the serial number.
@@ -137,15 +147,19 @@ private slots:
                                            .toUtf8()),
                  p.why(2000).constData());
         const QByteArray refused = QStringLiteral("message Warning: 2 stored files were not read | "
-                                                  "SystemSetting.ini: %1. Its defaults are in force and stored "
-                                                  "in its place; "
+                                                  "SystemSetting.ini: %1. %2; "
                                                   "BrdId.bin: %1. The serial number is not known; the file is "
                                                   "kept as it is")
-                                       .arg(cause)
+                                       .arg(cause, settings_outcome)
                                        .toUtf8();
         QVERIFY2(p.answer_waiting(refused), p.why(2000).constData());
+        // Where no file can take the settings, the first store of them says so as well.
+        if (folder)
+            QVERIFY2(p.answer_waiting("message Error: The settings could not be saved: SystemSetting.ini | It is not a "
+                                      "regular file. At the next start they return to their stored or default values"),
+                     p.why(2000).constData());
         // The settings file was replaced by the defaults, as the user was told.
-        QVERIFY(QFileInfo(settings).isFile());
+        QVERIFY(folder ? QFileInfo(settings).isDir() : QFileInfo(settings).isFile());
         QVERIFY(QFileInfo(settings).size() < k_settings_file_max_bytes);
 
         // The screens that read the last DTF memory trace and the power meter's port, each
@@ -172,10 +186,9 @@ private slots:
         // Said once; the files the program does not own were left as they were.
         QCOMPARE(p.log.count(refused), 1);
         QCOMPARE(p.log.count(memory_told), 1);
-        if (fifo) {
-            for (const QString& path : {cal, memory, board, port})
-                QVERIFY2(is_fifo(path), qPrintable(path));
-        }
+        for (const QString& path : {cal, memory, board, port})
+            QVERIFY2(fifo ? is_fifo(path) : folder ? QFileInfo(path).isDir() : QFileInfo(path).isFile(),
+                     qPrintable(path));
     }
 
     // A socket where the user-information settings belong (no file can even open it):
@@ -392,7 +405,7 @@ private slots:
     void a_settings_file_that_cannot_be_read_is_told_data()
     {
         QTest::addColumn<QString>("file");
-        QTest::addColumn<QByteArray>("key");    // replaced by `bytes`; none: the whole file
+        QTest::addColumn<QByteArray>("key");    // replaced by `bytes` (each of a list by commas); none: the whole file
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("road");  // to the screen that reads it; none: start-up
         QTest::addColumn<QString>("line");
@@ -401,9 +414,39 @@ private slots:
                                             "the file is kept as it is");
         QTest::newRow("signal settings of garbage")
             << k_signal_setting_file << QByteArray() << garbage << QStringList() << none.arg("SignalSetting.ini");
-        QTest::newRow("a start frequency abc")
-            << k_signal_setting_file << QByteArray("SignalStartFreq") << QByteArray("abc") << QStringList()
-            << "SignalSetting.ini: These settings cannot be read: SignalStartFreq. "
+        // A value of its key's form outside every range the entries give is lost as "abc"
+        // is, and told as it is.
+        for (const char* start : {"abc", "nan", "1e308", "7000"})
+            QTest::addRow("a start frequency %s", start)
+                << k_signal_setting_file << QByteArray("SignalStartFreq") << QByteArray(start) << QStringList()
+                << "SignalSetting.ini: These settings cannot be read: SignalStartFreq. "
+                   "Their defaults are in force; the file is kept as it is";
+        QTest::newRow("a points index of 9")
+            << k_signal_setting_file << QByteArray("SignalResolutionPnts") << QByteArray("9") << QStringList()
+            << "SignalSetting.ini: These settings cannot be read: SignalResolutionPnts. "
+               "Their defaults are in force; the file is kept as it is";
+        QTest::newRow("a language of 7")
+            << k_system_setting_file << QByteArray("LanguageIndex") << QByteArray("7") << QStringList()
+            << "SystemSetting.ini: These settings cannot be read: LanguageIndex. "
+               "Their defaults are in force; the file is kept as it is";
+        QTest::newRow("a cable velocity of 1e308")
+            << k_cable_setting_file << QByteArray("CableVf") << QByteArray("1e308") << QStringList()
+            << "CableSetting.ini: These settings cannot be read: CableVf. "
+               "Their defaults are in force; the file is kept as it is";
+        QTest::newRow("a stop distance of nan")
+            << k_devtest_setting_file << QByteArray("EndDistance") << QByteArray("nan") << QStringList()
+            << "DevTestSetting.ini: These settings cannot be read: EndDistance. "
+               "Their defaults are in force; the file is kept as it is";
+        // Two values each in its range that no entry leaves apart go back together, and
+        // are told with whatever else of the file could not be read.
+        QTest::newRow("a start distance beyond its stop")
+            << k_devtest_setting_file << QByteArray("StartDistance") << QByteArray("50") << QStringList()
+            << "DevTestSetting.ini: These settings cannot be read: StartDistance, EndDistance. "
+               "Their defaults are in force; the file is kept as it is";
+        QTest::newRow("a scale type of abc and a start distance beyond its stop")
+            << k_devtest_setting_file << QByteArray("MeasureScaleType0,StartDistance") << QByteArray("abc,50")
+            << QStringList()
+            << "DevTestSetting.ini: These settings cannot be read: MeasureScaleType0, StartDistance, EndDistance. "
                "Their defaults are in force; the file is kept as it is";
         QTest::newRow("file manager keywords of garbage")
             << k_keyword_setting_file << QByteArray() << garbage
@@ -420,7 +463,10 @@ private slots:
         QVERIFY(work.isValid());
         QVERIFY(shell_test::set_up_device(work.path(), [] {}));
         const QString path = QDir(work.path()).filePath(g_data_dir + file);
-        QVERIFY2(key.isEmpty() ? write_bytes(path, bytes) : replace_value(path, key, bytes), qPrintable(path));
+        if (key.isEmpty())
+            QVERIFY2(write_bytes(path, bytes), qPrintable(path));
+        for (int i = 0; !key.isEmpty() && i < key.split(',').size(); ++i) // keys and values in turn
+            QVERIFY2(replace_value(path, key.split(',')[i], bytes.split(',')[i]), qPrintable(path));
         const QByteArray before = bytes_of(path);
 
         running_program p;

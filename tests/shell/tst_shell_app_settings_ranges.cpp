@@ -1,6 +1,6 @@
 // The running program with settings files that hold what no entry gives: a cable
-// velocity of 0.001, which every start takes as its default, leaves the stored distance
-// range alone through a visit to DTF-RL,
+// velocity of 0.001, which every start takes as its default and tells once, leaves the
+// stored distance range alone through a visit to DTF-RL,
 // and a system file that a power cut left empty (or one of no text, or of another
 // encoding) starts the panel on its defaults and writes no zeros back.
 #include "running_program.h"
@@ -56,7 +56,13 @@ private slots:
 
         running_program p;
         QVERIFY(p.start(work.path()));
-        QVERIFY(p.open_from_menu({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}, "rvx_measure"));
+        QVERIFY(p.enter_menu());
+        // The velocity lost is told as any value lost is, once, at start.
+        QVERIFY2(p.answer_waiting("message Warning: A stored file was not read | CableSetting.ini: These settings cannot "
+                                  "be read: CableVf. Their defaults are in force; the file is kept as it is"),
+                 p.why(2000).constData());
+        QVERIFY(p.touch_keys({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}));
+        QVERIFY(p.wait_for_screen("shown rvx_measure"));
         QVERIFY(p.press({key::home}));
         QVERIFY(p.wait_for_screen("hidden rvx_measure"));
         QVERIFY(p.end_by_sigterm());

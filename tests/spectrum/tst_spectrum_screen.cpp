@@ -4,6 +4,7 @@
 // screen in the four colour schemes.
 #include "spectrum/rvx_spectrum.h"
 
+#include "app/base/refused_files.h"
 #include "app/settings/ini_files.h"
 #include "app/settings/settings_names.h"
 #include "app/settings/settings_store.h"
@@ -1015,6 +1016,11 @@ private slots:
         QCOMPARE(g_spectrum_setting.stop_freq, 1500.0);
         QVERIFY(g_x_axis[550] > g_x_axis[0]);
         QCOMPARE(text_of(s, "lblSpectrumFrequencyStartVision"), QStringLiteral("500 [MHz]"));
+        // The span such a range leaves is no span: it is told as any value lost is.
+        const QStringList told = take_refused_files();
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().startsWith(QStringLiteral("SpectrumSetting.ini: These settings cannot be read: SpanFrq")),
+                 qPrintable(told.first()));
     }
 
     // A hand-edited RBW or VBW between the lists' entries is read as the nearest entry:

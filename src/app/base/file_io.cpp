@@ -35,9 +35,9 @@ QString write_failure_text(write_failure cause)
 
 namespace {
 
-void log_not_regular(const QString& path)
+void log_not_regular(const QString& path, bool folder = false)
 {
-    qWarning("%s not read: it is not a regular file", qPrintable(path));
+    qWarning("%s not read: it is %s", qPrintable(path), folder ? "a folder, not a file" : "not a regular file");
 }
 
 void log_too_large(const QString& path, qint64 size, qint64 max_bytes)
@@ -53,10 +53,11 @@ bounded_read file_within(const QString& path, qint64 max_bytes)
     struct stat st {};
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
         return {read_status::cannot_open, 0};
+    // A folder where a file of ours belongs is no file either: told as a FIFO is, not
+    // taken for a file that is simply missing.
     if (!S_ISREG(st.st_mode)) {
-        if (!S_ISDIR(st.st_mode))
-            log_not_regular(path);
-        return {S_ISDIR(st.st_mode) ? read_status::cannot_open : read_status::not_regular, 0};
+        log_not_regular(path, S_ISDIR(st.st_mode));
+        return {read_status::not_regular, 0};
     }
     const qint64 size = st.st_size;
     if (size <= max_bytes)
@@ -77,13 +78,13 @@ bounded_read open_regular_file(const QString& path, QFile* file)
         return {read_status::not_regular, 0};
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) != 0) {
         ::close(fd);
         return {read_status::cannot_open, 0};
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
-        log_not_regular(path);
+        log_not_regular(path, S_ISDIR(st.st_mode));
         return {read_status::not_regular, 0};
     }
     file->setFileName(path);

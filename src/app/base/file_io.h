@@ -43,14 +43,15 @@ constexpr qint64 text_file_bound(int lines, int line_bytes)
 
 // Whether the file at `path` is a regular file no larger than `max_bytes`, asked before
 // any byte of it is read (lstat, which waits on nothing and follows no link); a larger
-// one or one that is no regular file is logged (too_large with both sizes, not_regular). cannot_open for a
-// file that is not there (nothing logged).
+// one or one that is no regular file (a folder among them) is logged (too_large with both
+// sizes, not_regular). cannot_open for a file that is not there (nothing logged).
 bounded_read file_within(const QString& path, qint64 max_bytes);
 
 // Opens the regular file at `path` for reading into `file` without waiting on it: opened
 // non-blocking and not through a link, then the opened file itself is asked (so that
 // nothing put in its place between a check and the open is read). not_regular (logged)
-// for a FIFO, a device, a socket or a symbolic link, cannot_open when it cannot be opened; its size otherwise.
+// for a FIFO, a device, a socket, a folder or a symbolic link, cannot_open when it
+// cannot be opened; its size otherwise.
 bounded_read open_regular_file(const QString& path, QFile* file);
 
 // The whole file when it is a regular file no larger than `max_bytes`

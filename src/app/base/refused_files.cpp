@@ -45,12 +45,32 @@ void note_refused_file(const QString& path, const bounded_read& found, const cha
         g_refused.append({name, found, nullptr, QString(), outcome, not_stored});
 }
 
+namespace {
+refused_file* pending_unread(const QString& name)
+{
+    for (refused_file& r : g_refused)
+        if (r.name == name && r.cause)
+            return &r;
+    return nullptr;
+}
+} // namespace
+
 void note_unread_file(const QString& path, const char* cause, const QString& detail, const char* outcome)
 {
     const QString name = QFileInfo(path).fileName();
+    // Not yet told: what the one telling says grows with what more its reader found.
+    if (refused_file* r = pending_unread(name)) {
+        *r = {name, bounded_read{read_status::read, 0}, cause, detail, outcome, write_failure::none};
+        return;
+    }
     // Apart from the causes of a file not read at all.
     if (first_noting(name, -1))
         g_refused.append({name, bounded_read{read_status::read, 0}, cause, detail, outcome, write_failure::none});
+}
+
+bool unread_file_pending(const QString& path)
+{
+    return pending_unread(QFileInfo(path).fileName()) != nullptr;
 }
 
 QStringList take_refused_files()

@@ -24,7 +24,10 @@ void note_refused_file(const QString& path, const bounded_read& found, const cha
 // "QObject" text, its "%1" replaced by `detail` when given) says what could not be read,
 // `outcome` what stands in its place and what became of the file. Told once in a run,
 // as note_refused_file.
+// A file noted so again before it is told replaces what its telling says.
 void note_unread_file(const QString& path, const char* cause, const QString& detail, const char* outcome);
+// Whether the file at `path` is noted as read in part and not yet told.
+bool unread_file_pending(const QString& path);
 
 // The files noted since the last take, in the language now in force (the settings are
 // read before their language comes into force), each once: "<file name>: <why>.

@@ -53,19 +53,9 @@ write_result update_ini_file(const QString& path, const QString& group, const QV
 
 } // namespace
 
-bounded_read settings_file_found(const QString& path)
-{
-    const bounded_read found = file_within(path, k_settings_file_max_bytes);
-    if (found.status == read_status::cannot_open && QFileInfo(path).isDir()) {
-        qWarning("%s not read: it is a folder, not a settings file", qPrintable(path));
-        return {read_status::not_regular, 0};
-    }
-    return found;
-}
-
 bool settings_file_refused(const QString& path)
 {
-    const read_status found = settings_file_found(path).status;
+    const read_status found = file_within(path, k_settings_file_max_bytes).status;
     return found == read_status::too_large || found == read_status::not_regular;
 }
 

@@ -17,9 +17,6 @@ QString settings_file_path(const QString& file_name);
 // under 1 MB; a bigger file is damage, which would otherwise cost seconds and hundreds
 // of megabytes at every start and save.
 constexpr qint64 k_settings_file_max_bytes = 4 * 1024 * 1024;
-// What stands at `path` as a settings file: file_within's answer, with a folder there
-// not_regular as a FIFO is (a folder is no settings file either, and told as one).
-bounded_read settings_file_found(const QString& path);
 // True for a file at `path` that is there but is no settings file to read: larger than
 // k_settings_file_max_bytes, or not a regular file (a FIFO would hold its reader; a
 // folder).

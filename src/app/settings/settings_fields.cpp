@@ -146,7 +146,7 @@ load_result read_record(const QString& file, const QString& group, const QVector
     const QString path = settings_file_path(file);
     if (noting)
         forget_refused_settings_file();
-    const bounded_read found = settings_file_found(path);
+    const bounded_read found = file_within(path, k_settings_file_max_bytes);
     if (found.status == read_status::cannot_open && !QFileInfo::exists(path))
         return load_result::missing;
     if (found.status == read_status::too_large || found.status == read_status::not_regular) {
@@ -177,12 +177,11 @@ load_result read_record(const QString& file, const QString& group, const QVector
         if (!f.read_back || assign_text(f, defaults[i], texts.value(i)))
             continue;
         copy_value(defaults[i], f);
-        // Damage, or a value of no form its key takes ("abc" for a number), is told; a
-        // value of its form out of its range is only logged, as the entries refuse it.
-        bool of_form = true;
-        if (f.kind != form::text)
-            texts.value(i).trimmed().toDouble(&of_form);
-        if (damaged.contains(f.key) || (!texts.value(i).isEmpty() && !of_form))
+        // Every value the file holds and the record does not keep is told, whatever kept
+        // it out: damage, no form its key takes ("abc" for a number), or a range the
+        // entries would refuse ("nan", 1e308, 7000 MHz): the user's setting is gone either
+        // way. A key with no value is a file an older program wrote, or none.
+        if (damaged.contains(f.key) || !texts.value(i).isEmpty())
             unread << f.key;
         if (refused)
             *refused << f.key;

@@ -3,6 +3,7 @@
 #include "app/settings/ini_files.h"
 #include "app/base/refused_files.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace settings_io {
@@ -12,6 +13,9 @@ namespace {
 QString g_refused_path;
 bounded_read g_refused_found;
 QSet<QString> g_files_not_read_whole;
+// The keys of each file noted as unread and not yet told: a load notes what its fields
+// refused, then what its pair checks put back, and the user is told of both at once.
+QHash<QString, QStringList> g_unread_keys;
 } // namespace
 
 void note_settings_refused(const QString& file, const bounded_read& found)
@@ -35,11 +39,17 @@ void note_settings_unread(const QString& file, const QStringList& unread, bool r
                          QT_TRANSLATE_NOOP("QObject", "Its defaults are in force; the file is kept as it is"));
         return;
     }
+    QStringList& keys = g_unread_keys[file];
+    if (!unread_file_pending(path))
+        keys.clear();
+    for (const QString& key : unread)
+        if (!keys.contains(key))
+            keys << key;
     // The keys as the file names them, a few at most.
     QStringList names;
-    for (const QString& key : unread.mid(0, 3))
+    for (const QString& key : keys.mid(0, 3))
         names << key.mid(1);
-    if (unread.size() > 3)
+    if (keys.size() > 3)
         names << QStringLiteral("\u2026");
     note_unread_file(path, QT_TRANSLATE_NOOP("QObject", "These settings cannot be read: %1"),
                      names.join(QStringLiteral(", ")),

@@ -238,6 +238,14 @@ bool load_or_create(const QString& file, const QString& group, const QVector<fie
     return r == load_result::loaded;
 }
 
+// A pair of values read from `file` that a check put back to its defaults is told as a
+// value that could not be read: the user's setting is gone either way.
+void note_put_back(const QString& file, bool read, const QStringList& keys)
+{
+    if (read && !keys.isEmpty())
+        note_settings_unread(file, keys, true);
+}
+
 } // namespace
 
 bool load_system_setting()
@@ -280,7 +288,7 @@ bool load_signal_setting()
     const bool created = r == load_result::missing || r == load_result::refused;
     if (created)
         s = signal_setting_defaults();
-    check_signal(s);
+    note_put_back(k_signal_setting_file, r == load_result::loaded, check_signal(s));
     g_signal_setting = s;
     // The frequency axis follows the loaded sweep here, where the sweep is set: the
     // stored calibration loaded next takes its terms over without it, and the saved
@@ -360,7 +368,7 @@ bool load_devtest_setting()
     }
     if (r != load_result::loaded)
         return false;
-    check_devtest(g_devtest_setting);
+    note_put_back(k_devtest_setting_file, true, check_devtest(g_devtest_setting));
     const calibration_kit read = stored_kit_as_read(g_stored_cal_kit, refused, absent);
     // Unknown for damage found now, not for a record that says unknown.
     g_stored_kit_unread = calibration_stored && read.type == k_cal_kit_unknown && g_stored_cal_kit.type != k_cal_kit_unknown;
@@ -396,7 +404,8 @@ bool load_spectrum_setting()
     QStringList refused;
     const bool loaded = load_or_create(k_spectrum_setting_file, g_spectrum_group, spectrum_fields(g_spectrum_setting),
                                        spectrum_fields(defaults), create, &refused);
-    check_spectrum(g_spectrum_setting, defaults, refused);
+    const QStringList put_back = check_spectrum(g_spectrum_setting, defaults, refused);
+    note_put_back(k_spectrum_setting_file, loaded, put_back);
     return loaded;
 }
 
@@ -410,7 +419,7 @@ bool load_tpm_dev_setting()
     };
     const bool loaded = load_or_create(k_tpm_setting_file, g_tpm_group, tpm_fields(g_pm_setting),
                                        tpm_fields(defaults), create);
-    check_tpm(g_pm_setting, defaults);
+    note_put_back(k_tpm_setting_file, loaded, check_tpm(g_pm_setting, defaults));
     return loaded;
 }
 

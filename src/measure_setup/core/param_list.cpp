@@ -140,8 +140,10 @@ param_list read_or_seed_list(const QString& path, int fields, const char* const*
     }
     list.kept_lines = found.kept_lines; // nothing of a hand edit is lost
     // What is no file at all (a FIFO, a device) holds no list: the built-in one takes
-    // its place, never written through it.
-    const write_result stored = write_param_list(path, list);
+    // its place, never written through it. A folder there stays, named as what it is.
+    write_result stored = write_param_list(path, list);
+    if (!stored)
+        stored.cause = write_failure_at(path, stored.cause);
     if (written)
         *written = stored;
     note_refused_file(path, file,
