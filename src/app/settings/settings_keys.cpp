@@ -226,6 +226,16 @@ QVector<field> tpm_fields(pm_setting& p)
 }
 
 // The keys of a settings file: those its save routines write.
+QStringList keys_of(const QVector<field>& fields, std::initializer_list<const void*> values)
+{
+    QStringList keys;
+    for (const void* v : values)
+        for (const field& f : fields)
+            if (f.value == v)
+                keys << f.key;
+    return keys;
+}
+
 QStringList file_keys(const QString& file)
 {
     system_setting sys;

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <initializer_list>
+
 namespace settings_io {
 
 extern const QString g_system_group;
@@ -35,6 +37,10 @@ QVector<field> gain_fields(double* g);
 QVector<field> keyword_fields(QString* k);
 QVector<field> spectrum_fields(spectrum_setting& s);
 QVector<field> tpm_fields(pm_setting& p);
+
+// The keys of `fields` that hold the values at `values`, in the order the values come:
+// how a check of a record names what it put back without spelling its keys again.
+QStringList keys_of(const QVector<field>& fields, std::initializer_list<const void*> values);
 
 // Whether the kit in force (type and both phases) was read whole: none of its keys refused.
 bool kit_in_force_read(const QStringList& refused);

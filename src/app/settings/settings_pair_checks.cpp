@@ -1,6 +1,7 @@
 #include "app/settings/settings_pair_checks.h"
 
 #include "app/base/csv_number_text.h"
+#include "app/settings/settings_keys.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "app/base/stored_limits.h"
@@ -25,7 +26,7 @@ QStringList check_signal(signal_setting& s)
     const signal_setting def = signal_setting_defaults();
     s.start_freq = def.start_freq;
     s.stop_freq = def.stop_freq;
-    return {QStringLiteral("/SignalStartFreq"), QStringLiteral("/SignalEndFreq")};
+    return keys_of(signal_fields(s), {&s.start_freq, &s.stop_freq});
 }
 
 QStringList check_devtest(devtest_setting& d)
@@ -35,14 +36,14 @@ QStringList check_devtest(devtest_setting& d)
     for (int m = 0; m < 5; ++m) {
         if (!stored_scale_range_ok(m, d.scale_range[m].min, d.scale_range[m].max)) {
             d.scale_range[m] = def.scale_range[m];
-            reset << QStringLiteral("/ScaleRange_MIN_%1").arg(m) << QStringLiteral("/ScaleRange_MAX_%1").arg(m);
+            reset << keys_of(devtest_fields(d), {&d.scale_range[m].min, &d.scale_range[m].max});
         }
     }
     // The distances size the distance-to-fault bin loop.
     if (!stored_distances_ok(d.start_distance, d.end_distance)) {
         d.start_distance = def.start_distance;
         d.end_distance = def.end_distance;
-        reset << QStringLiteral("/StartDistance") << QStringLiteral("/EndDistance");
+        reset << keys_of(devtest_fields(d), {&d.start_distance, &d.end_distance});
     }
     // A hand-edited distance of more digits comes into force as it is shown and saved:
     // one decimal, kept apart by the DTF dialog's rule.
@@ -75,7 +76,7 @@ QStringList check_spectrum(spectrum_setting& s, const spectrum_setting& def, con
                                            [&](const QString& k) { return refused.contains(k); });
     QStringList reset;
     if (!sweep_refused && !spectrum_sweep_apart(s))
-        reset << sweep_keys[0] << sweep_keys[1]; // a refused key is told already
+        reset << keys_of(spectrum_fields(s), {&s.start_freq, &s.stop_freq}); // a refused key is told already
     if (sweep_refused || !spectrum_sweep_apart(s)) {
         s.start_freq = def.start_freq;
         s.stop_freq = def.stop_freq;
@@ -96,19 +97,19 @@ QStringList check_tpm(pm_setting& p, const pm_setting& def)
     if (!stored_pm_timing_ok(p.plot_interval, p.plot_total_seconds)) {
         p.plot_interval = def.plot_interval;
         p.plot_total_seconds = def.plot_total_seconds;
-        reset << QStringLiteral("/nPlotInterval") << QStringLiteral("/nPlotTotalSeconds");
+        reset << keys_of(tpm_fields(p), {&p.plot_interval, &p.plot_total_seconds});
     }
     for (int i = 0; i < 10; ++i) {
         pm_record& r = p.records[i];
         if (!pm_limits_apart(r, true)) {
             r.plot_lmt_min = def.records[i].plot_lmt_min;
             r.plot_lmt_max = def.records[i].plot_lmt_max;
-            reset << QStringLiteral("/fPlotLmt_IDX_MIN_%1").arg(i) << QStringLiteral("/fPlotLmt_IDX_MAX_%1").arg(i);
+            reset << keys_of(tpm_fields(p), {&r.plot_lmt_min, &r.plot_lmt_max});
         }
         if (!pm_limits_apart(r, false)) {
             r.val_lmt_min = def.records[i].val_lmt_min;
             r.val_lmt_max = def.records[i].val_lmt_max;
-            reset << QStringLiteral("/fValLmt_IDX_MIN_%1").arg(i) << QStringLiteral("/fValLmt_IDX_MAX_%1").arg(i);
+            reset << keys_of(tpm_fields(p), {&r.val_lmt_min, &r.val_lmt_max});
         }
     }
     return reset;
