@@ -527,16 +527,23 @@ public:
         return wait_for_log("rvx.screens: " + start, ms);
     }
     // Waits until the error output holds `wanted` after what the last wait found.
+    // A program that has ended writes nothing more: the wait ends with it.
     bool wait_for_log(const QByteArray& wanted, int ms = 60000)
     {
-        return QTest::qWaitFor([&] {
+        bool ended = false;
+        const bool found = QTest::qWaitFor([&] {
             log += app.readAllStandardError();
             const int at = log.indexOf(wanted, log_seen);
-            if (at < 0)
-                return false;
+            if (at < 0) {
+                ended = app.state() == QProcess::NotRunning;
+                return ended;
+            }
             log_seen = at + wanted.size();
             return true;
-        }, ms) || fail(within("no \"" + wanted.trimmed() + "\" in the trace", ms));
+        }, ms);
+        if (ended)
+            return fail("the program ended before \"" + wanted.trimmed() + "\" came");
+        return found || fail(within("no \"" + wanted.trimmed() + "\" in the trace", ms));
     }
     // The next line of the screen trace after the one the last wait found, without its
     // "rvx.screens: "; empty when none comes.
@@ -544,19 +551,24 @@ public:
     {
         static const QByteArray prefix("rvx.screens: ");
         QByteArray line;
+        bool ended = false;
         const bool found = QTest::qWaitFor([&] {
             log += app.readAllStandardError();
             const int at = log.indexOf(prefix, log_seen);
             const int end = at < 0 ? -1 : log.indexOf('\n', at);
-            if (end < 0)
-                return false;
+            if (end < 0) {
+                ended = app.state() == QProcess::NotRunning;
+                return ended;
+            }
             line = log.mid(at + prefix.size(), end - at - prefix.size());
             log_seen = end + 1;
             return true;
         }, ms);
-        if (!found)
+        if (ended)
+            fail("the program ended before a further screen line came");
+        else if (!found)
             fail(within("no further screen line", ms));
-        return found ? line : QByteArray();
+        return found && !ended ? line : QByteArray();
     }
     // The next line of the screen trace that `wanted` takes, skipping the others; empty
     // when none comes.

@@ -9,6 +9,7 @@
 #include "write_protected.h"
 
 #include "app/calfiles/cal_transaction.h"
+#include "app/calfiles/next_start.h"
 #include "app/settings/ini_files.h"
 #include "app/settings/settings_names.h"
 #include "app/settings/settings_store.h"
@@ -22,6 +23,7 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <functional>
 
 using program_test::running_program;
 
@@ -46,6 +48,67 @@ bool put_file(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// The trace of the screens, keys and start-up, and the stores counted ("store 3: name").
+const QString k_trace_with_stores = QStringLiteral(
+    "rvx.screens.info=true;rvx.keys.info=true;rvx.startup.info=true;rvx.stores.info=true");
+
+int stores_in(const QByteArray& log)
+{
+    return log.count("rvx.stores: store ");
+}
+
+// What a start in `work` comes up with by its stored files: the sweep and kits of the
+// settings, the kit the stored calibration was measured with, whether it comes back.
+QString stored_state(const QString& work)
+{
+    const QString here = QDir::currentPath();
+    if (!QDir::setCurrent(work))
+        return QStringLiteral("no disk");
+    stored_start s;
+    const bool read = read_stored_start(&s);
+    const calibration_kit measured = stored_measured_with(s);
+    const next_start_state next = next_start_finds();
+    QDir::setCurrent(here);
+    if (!read || !next.known)
+        return QStringLiteral("settings unread");
+    return QStringLiteral("%1..%2 MHz at %3, kit %4, calibration kit %5, measured under kit %6: %7")
+        .arg(next.start)
+        .arg(next.stop)
+        .arg(next.points_index)
+        .arg(s.kit_type)
+        .arg(s.cal_kit_type)
+        .arg(measured.type)
+        .arg(next.calibrated ? QStringLiteral("calibrated") : QStringLiteral("Cal.Off"));
+}
+
+bool copy_disk(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    const QDir source(from);
+    for (const QFileInfo& entry : source.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        const QString target = QDir(to).filePath(entry.fileName());
+        if (entry.isDir() ? !copy_disk(entry.filePath(), target) : !QFile::copy(entry.filePath(), target))
+            return false;
+    }
+    return true;
+}
+
+// The calibration sequences played on the real program, from the device-status page to
+// the menu again.
+bool calibrate(running_program& p)
+{
+    return p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration") && p.measure_standards()
+           && p.touch_key("rvx_calibration.btnCalibrationHome") && p.wait_for_screen("hidden rvx_calibration");
+}
+bool tick_user_kit(running_program& p)
+{
+    return p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration")
+           && p.touch_key("rvx_calibration.btnCalibrationSet") && p.wait_for_screen("shown rvx_calibration_set")
+           && p.touch_keys({"rvx_calibration_set.rbCalKitUserDef", "rvx_calibration_set.btnCalibrationSetOK"})
+           && p.wait_for_screen("hidden rvx_calibration_set") && p.touch_key("rvx_calibration.btnCalibrationHome")
+           && p.wait_for_screen("hidden rvx_calibration");
 }
 
 } // namespace
@@ -81,6 +144,76 @@ private slots:
             }
         }
         QVERIFY(p.end_by_sigterm());
+    }
+
+    // The real program killed (SIGKILL) just before each rename or removal of its stores,
+    // from its start through a calibration sequence to its end, then started again: it
+    // comes up with the state before the sequence or the one after it, by its stored
+    // files, or says over the menu, until Ok, what it could not bring back.
+    void a_program_killed_at_any_store_comes_back_whole_or_told_data()
+    {
+        QTest::addColumn<bool>("calibrated_before");
+        QTest::addColumn<bool>("user_kit"); // the sequence: the kit ticked, else the standards measured
+        QTest::newRow("first manual calibration") << false << false;
+        QTest::newRow("kit ticked over a calibration") << true << true;
+    }
+    void a_program_killed_at_any_store_comes_back_whole_or_told()
+    {
+        QFETCH(bool, calibrated_before);
+        QFETCH(bool, user_kit);
+        const std::function<bool(running_program&)> sequence = user_kit ? tick_user_kit : calibrate;
+        QTemporaryDir base;
+        QVERIFY(base.isValid());
+        {
+            running_program p;
+            QVERIFY2(p.start(base.path()), p.why().constData());
+            QVERIFY2(!calibrated_before || calibrate(p), p.why().constData());
+            QVERIFY(p.end_by_sigterm());
+        }
+        const QString before = stored_state(base.path());
+        // Played whole, its stores counted.
+        QTemporaryDir runs;
+        QVERIFY(runs.isValid());
+        const QString whole = runs.filePath(QStringLiteral("whole"));
+        QVERIFY(copy_disk(base.path(), whole));
+        int stores = 0;
+        {
+            running_program p;
+            p.extra_environment.insert(QStringLiteral("QT_LOGGING_RULES"), k_trace_with_stores);
+            QVERIFY2(p.start(whole), p.why().constData());
+            QVERIFY2(sequence(p), p.why().constData());
+            QVERIFY(p.end_by_sigterm());
+            stores = stores_in(p.log);
+        }
+        const QString after = stored_state(whole);
+        QVERIFY2(after != before, qPrintable(after));
+        QVERIFY(stores > 1);
+        qInfo("%d stores from the start to the end, the program killed at each in turn", stores);
+        QStringList problems;
+        for (int n = 1; n <= stores; ++n) {
+            const QString disk = runs.filePath(QStringLiteral("cut%1").arg(n));
+            QVERIFY(copy_disk(base.path(), disk));
+            {
+                running_program p;
+                p.extra_environment.insert(QStringLiteral("QT_LOGGING_RULES"), k_trace_with_stores);
+                p.extra_environment.insert(QStringLiteral("RVX_STOP_AT_STORE"), QString::number(n));
+                // Each step goes until the kill ends the program; one that outlives it ends by SIGTERM.
+                if (p.start(disk) && sequence(p))
+                    QVERIFY(p.end_by_sigterm());
+                QTRY_VERIFY_WITH_TIMEOUT(p.app.state() == QProcess::NotRunning, 60000);
+                QVERIFY2(p.app.exitStatus() == QProcess::CrashExit,
+                         qPrintable(QStringLiteral("store %1 of %2 never came: %3").arg(n).arg(stores)
+                                        .arg(QString::fromUtf8(p.why(2000)))));
+            }
+            running_program again;
+            QVERIFY2(again.start(disk) && again.enter_menu(), again.why().constData());
+            QVERIFY(again.end_by_sigterm());
+            const QString came = stored_state(disk);
+            if (came != before && came != after && !again.log.contains("rvx.screens: waits rvx_message_box"))
+                problems << QStringLiteral("killed at store %1 of %2: came up with %3, without a word").arg(n).arg(stores).arg(came);
+        }
+        QVERIFY2(problems.isEmpty(),
+                 qPrintable(problems.join(QLatin1Char('\n')) + QStringLiteral("\nbefore: %1\nafter: %2").arg(before, after)));
     }
 
     // A calibration change stopped between its stores, as a kill leaves it: its record of

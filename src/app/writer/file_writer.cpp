@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRandomGenerator>
@@ -11,6 +12,8 @@
 #include <cerrno>
 #include <cstring>
 #include <utility>
+
+#include <csignal>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -33,6 +36,22 @@ std::atomic<bool> g_fault_stops_at_rename{false};
 thread_local int t_bookkeeping = 0;
 // The errno every folder flush after a rename fails with (fail_folder_flushes_for_test).
 std::atomic<int> g_folder_flush_errno{0};
+
+Q_LOGGING_CATEGORY(lc_stores, "rvx.stores", QtWarningMsg)
+
+// Each rename and removal of a store, counted, named in the log ("store 3: name"): the
+// steps a power cut can fall between. A test's stand-in for a kill -9 at one of them in
+// the running program: RVX_STOP_AT_STORE=N ends the process with SIGKILL just before the
+// Nth, the new file whole under its temporary name, as the cut leaves it.
+void store_step(const QString& target)
+{
+    static const int stop_at = qEnvironmentVariableIntValue("RVX_STOP_AT_STORE");
+    static std::atomic<int> steps{0};
+    const int n = ++steps;
+    qCInfo(lc_stores, "store %d: %s", n, qPrintable(QFileInfo(target).fileName()));
+    if (n == stop_at)
+        ::raise(SIGKILL);
+}
 
 // The errno a write or removal of `target` fails with under a test's scope; 0 when it
 // goes through. `stops` (when asked) tells the write that is to stop as a kill at its
@@ -311,6 +330,7 @@ write_result whole_file_writer::commit()
     // one. The rename replaces the entry at the path (a link with it, never its target).
     if (::fsync(fd) != 0)
         return failed(errno);
+    store_step(path);
     // Closed only after the rename: while the descriptor is open the sweep knows the
     // file as this process's own.
     if (::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0)
@@ -358,6 +378,7 @@ write_result remove_file_checked(const QString& path)
     // unlink() removes the name: a link goes, what it points at stays.
     int err = injected_fault(path);
     if (err == 0) {
+        store_step(path);
         if (::unlink(QFile::encodeName(path).constData()) == 0) {
             // Gone for good, or a power cut could bring it back.
             sync_folder_of(path);
