@@ -25,7 +25,7 @@ enum import_status {
     span_below_minimum,    // a DTF file's sweep narrower than its point count allows
     kit_refused,           // a sweep the full-band calibration kit in force cannot give
     distance_beyond_reach, // a DTF file's stop distance its own sweep does not reach
-    declined,              // the user kept the calibration the import would have dropped
+    declined,              // the user kept the calibration or trend the import would have dropped
     beyond_reach_at_velocity, // a DTF file's stop distance its sweep reaches, but not at
                               // the cable's velocity in force (the file holds none)
     too_large,                // more bytes than the longest file of its format can hold

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVector>
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace pm_data_file {
@@ -118,7 +119,12 @@ int max_lines()
     return k_first_data_line + k_pm_max_samples;
 }
 
-data_file::import_status import_file(const QString& path, data_file::refusal* why)
+bool trend_recorded(const QVector<QPointF> (&series)[10])
+{
+    return std::any_of(std::begin(series), std::end(series), [](const QVector<QPointF>& s) { return !s.isEmpty(); });
+}
+
+data_file::import_status import_file(const QString& path, const trend_question& ask, data_file::refusal* why)
 {
     QVector<QStringList> rows;
     const data_file::import_status read = data_file::read_rows(path, 9, max_lines(), &rows, why);
@@ -203,6 +209,8 @@ data_file::import_status import_file(const QString& path, data_file::refusal* wh
         }
     }
 
+    if (trend_recorded(g_pm_series) && !(ask && ask()))
+        return data_file::declined;
     for (int s = 0; s < 10; ++s) {
         g_pm_series[s].clear(); // keeps the storage, as the recorder expects
         g_pm_series[s] += series[s];

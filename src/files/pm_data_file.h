@@ -5,7 +5,11 @@
 #include "files/data_file.h"
 
 #include <QByteArray>
+#include <QPointF>
 #include <QString>
+#include <QVector>
+
+#include <functional>
 
 namespace pm_data_file {
 
@@ -26,6 +30,14 @@ int row_count();
 // one row per sample of the longest recording the settings allow (k_pm_max_samples).
 int max_lines();
 
+// Whether any of the ten series holds a point: a trend recorded or imported, which a
+// change of its meaning or an import would drop.
+bool trend_recorded(const QVector<QPointF> (&series)[10]);
+
+// Asked before an import replaces a recorded trend: true lets the import go on. An
+// import given none keeps the trend (declined): nobody's silence drops it.
+using trend_question = std::function<bool()>;
+
 // Reads a file of the connected meter type: the trend series are replaced wholesale
 // (x = sample number) and the band, mode, timing, time span and CCDF threshold taken.
 // The whole file is checked first; when refused nothing changes: a file of another or
@@ -35,7 +47,9 @@ int max_lines();
 // (stored_pm_reading_range), header lines missing (incomplete); a trend timing the
 // settings could not keep, a user frequency outside the band or a CCDF threshold outside
 // what the meters take (out_of_range); more lines than max_lines (too_long). `why`, when
-// given, names the line and value of a reading refused for its number.
-data_file::import_status import_file(const QString& path, data_file::refusal* why = nullptr);
+// given, names the line and value of a reading refused for its number. A whole file
+// that would replace a recorded trend is taken only on `ask`'s word (declined).
+data_file::import_status import_file(const QString& path, const trend_question& ask = {},
+                                     data_file::refusal* why = nullptr);
 
 } // namespace pm_data_file

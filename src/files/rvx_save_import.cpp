@@ -140,7 +140,13 @@ rvx_save_import::rvx_save_import(QWidget* parent)
         // however it was chosen: a touch, the keys.
         files->setSelectionMode(QAbstractItemView::SingleSelection);
         follow_chosen_row(files, [this](int row) { show_chosen_file(row); });
+        // An import reads the row it takes: Tab into the list chooses the row it frames,
+        // which "=" then imports. A save's choice would be the file it writes over, so
+        // the keys leave it to a touch (or the arrows) and the frame alone chooses nothing.
+        if (action_of(code) == import_data)
+            choose_on_key_focus(files);
     }
+    keep_current_in_sight(files);
     fill_str_grid(files, storage, sort_order);
     show_in_force({ui->btnSortByName, ui->btnSortByTime}, sort_order);
     ui->btnSelectAll->setVisible(action_of(code) == delete_files);
@@ -422,7 +428,15 @@ bool rvx_save_import::import_file(const QString& path)
         max_lines = measure_data_file::max_lines();
         break;
     case power_meter:
-        status = pm_data_file::import_file(path, &why);
+        // The trend on the screen goes only on the user's word, asked once the file is
+        // known to be one that would replace it.
+        status = pm_data_file::import_file(
+            path,
+            [this] {
+                return show_box(1, box_kind::drop_question, QObject::tr("Import the file in place of the recorded trend?"),
+                                QObject::tr("Cancel keeps the trend on the screen, where Save Data stores it"));
+            },
+            &why);
         wrong_type = cannot_open = wrong_meter_type_text(g_pm_setting.dev_type_idx);
         max_lines = pm_data_file::max_lines();
         break;

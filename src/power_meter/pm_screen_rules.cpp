@@ -109,11 +109,6 @@ bool pm_same_recording_meaning(const pm_setting& before, const pm_setting& after
            && before.plot_interval == after.plot_interval;
 }
 
-bool pm_trend_recorded(const QVector<QPointF> (&series)[10])
-{
-    return std::any_of(std::begin(series), std::end(series), [](const QVector<QPointF>& s) { return !s.isEmpty(); });
-}
-
 QString pm_power_text(double dbm, int unit_idx)
 {
     if (unit_idx == 1)

@@ -58,10 +58,6 @@ uint16_t pm_take_imported(pm_setting& s, const QVector<QPointF> (&series)[10]);
 // value what it was.
 bool pm_same_recording_meaning(const pm_setting& before, const pm_setting& after);
 
-// Whether any of the ten series holds a point: a trend recorded or imported, which a
-// change of its meaning would drop.
-bool pm_trend_recorded(const QVector<QPointF> (&series)[10]);
-
 // "-12.345 dBm" / "1.000 mW": a power in the chosen unit with three decimals.
 QString pm_power_text(double dbm, int unit_idx);
 

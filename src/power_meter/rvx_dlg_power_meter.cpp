@@ -9,6 +9,7 @@
 #include "app/styling.h"
 #include "app/termination.h"
 #include "engine/worker_host.h"
+#include "files/pm_data_file.h"
 #include "files/rvx_preview_screen.h"
 #include "files/rvx_save_import.h"
 #include "power_meter/pm_screen_rules.h"
@@ -244,9 +245,9 @@ void rvx_dlg_power_meter::do_sig_get_dev_sw_info_done(const QString& sw_version,
         const pm_setting before = g_pm_setting;
         g_pm_setting.dev_type_idx = dev_type;
         // Another meter on the port found again: the last one's trend is not this one's.
-        const bool had_trend = pm_trend_recorded(g_pm_series);
+        const bool had_trend = pm_data_file::trend_recorded(g_pm_series);
         drop_recording_unless_same_meaning(before);
-        if (had_trend && !pm_trend_recorded(g_pm_series))
+        if (had_trend && !pm_data_file::trend_recorded(g_pm_series))
             dropped_for = tr("A %1 answered on the port; the trend was of a %2")
                               .arg(QString::fromLatin1(pm_type_name(dev_type)),
                                    QString::fromLatin1(pm_type_name(before.dev_type_idx)));
@@ -317,7 +318,7 @@ void rvx_dlg_power_meter::on_btnHome_clicked()
 bool rvx_dlg_power_meter::trend_may_go(const QString& question)
 {
     // On SIGTERM nobody answers, and the trend goes with the program anyway.
-    if (!pm_trend_recorded(g_pm_series) || termination_requested())
+    if (!pm_data_file::trend_recorded(g_pm_series) || termination_requested())
         return true;
     return run_message_box(this, 1, box_kind::drop_question, question,
                            tr("Cancel keeps it on the screen, where Save Data stores it"));
@@ -356,6 +357,9 @@ void rvx_dlg_power_meter::set_run_buttons()
 
 void rvx_dlg_power_meter::on_btnStart_clicked()
 {
+    // A new run starts its own trend: the one on the screen goes only on the user's word.
+    if (!g_pm_setting.running && !trend_may_go(tr("Start a new run and drop the recorded trend?")))
+        return;
     g_pm_setting.running = g_pm_setting.running ? 0 : 1;
     ui->btnStart->setText(g_pm_setting.running ? tr("Stop") : tr("Run"));
     if (g_pm_setting.running) {

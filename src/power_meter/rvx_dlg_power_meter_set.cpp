@@ -1,6 +1,7 @@
 #include "power_meter/rvx_dlg_power_meter_set.h"
 #include "ui_rvx_dlg_power_meter_set.h"
 
+#include "files/pm_data_file.h"
 #include "power_meter/pm_screen_rules.h"
 #include "power_meter/pm_set_rules.h"
 
@@ -197,7 +198,7 @@ bool rvx_dlg_power_meter_set::trend_may_go()
     pm_setting after = g_pm_setting;
     write_back(after);
     // On SIGTERM nobody answers, and the trend goes with the program anyway.
-    if (!pm_trend_recorded(g_pm_series) || pm_same_recording_meaning(opened_with, after) || termination_requested())
+    if (!pm_data_file::trend_recorded(g_pm_series) || pm_same_recording_meaning(opened_with, after) || termination_requested())
         return true;
     return run_message_box(this, 1, box_kind::drop_question, tr("Drop the recorded trend for the new settings?"),
                            tr("Cancel keeps it with its band, time span, CCDF and interval"));

@@ -41,6 +41,9 @@ rvx_help_update::rvx_help_update(QWidget* parent)
     QTableWidget* files = ui->strGridHelpUpdateFile;
     files->setSelectionMode(QAbstractItemView::SingleSelection);
     follow_chosen_row(files, [this](int) { show_selected_file_name(); });
+    // The row Tab frames is the file Ok takes: choosing one replaces nothing.
+    choose_on_key_focus(files);
+    keep_current_in_sight(files);
     file_list_update();
     use_title(ui->lblHelpUpdateTitle);
     set_keys(ui->btnHelpUpdateOK, ui->btnHelpUpdateBack);

@@ -3,6 +3,7 @@
 #include "widgets/keypad_link.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QHash>
 #include <QKeyEvent>
@@ -64,6 +65,18 @@ private:
     }
 };
 
+// The keyboard's last release (key_released_within): a key handed on to a parent is seen
+// again, which only moves its time by nothing.
+struct last_release {
+    int key = 0;
+    QElapsedTimer since;
+};
+last_release& released()
+{
+    static last_release r;
+    return r;
+}
+
 // Which window each key held down went down on (install_key_repeat_rule).
 class key_repeat_rule : public QObject
 {
@@ -90,6 +103,8 @@ protected:
         const ulong at = key->timestamp();
         const bool from_system = key->spontaneous() && at != 0;
         if (type == QEvent::KeyRelease) {
+            released().key = key->key();
+            released().since.start();
             const bool drop = !own_window();
             // Handed on to a parent, a key is no longer spontaneous: its time stays.
             if (from_system)
@@ -179,4 +194,10 @@ void install_focus_return()
         return;
     installed = new focus_return(app);
     app->installEventFilter(installed);
+}
+
+bool key_released_within(int key, int ms)
+{
+    const last_release& r = released();
+    return r.key == key && r.since.isValid() && r.since.elapsed() < ms;
 }

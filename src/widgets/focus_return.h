@@ -21,3 +21,7 @@ void install_focus_return();
 // yet as the release was read). From now on; a second call does nothing. Programs and
 // tests that link the message box have it from the application's start.
 void install_key_repeat_rule();
+
+// Whether the keyboard's key `key` went up less than `ms` ago, as the key repeat rule saw
+// it: a press of it now is the second of a double press (or a bounce), not a new key.
+bool key_released_within(int key, int ms);

@@ -27,12 +27,14 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 // However a box closes (a key, a touch, its count run out), and any window over another,
 // the focus goes back where it was: every program with a message box watches for it.
@@ -269,8 +271,40 @@ void rvx_message_box::start_taking_keys()
 {
     keys_open = true;
     qCInfo(lc_message_trace, "keys rvx_message_box");
-    // The panel's keys pressed at the box meanwhile (all but a bounce) answer it now.
+    // The panel's keys pressed at the box meanwhile (all but a bounce) answer it now,
+    // and the keyboard's after them.
     keypad_keys_open(this);
+    if (!held_keys.isEmpty())
+        QMetaObject::invokeMethod(this, &rvx_message_box::answer_with_held_keys, Qt::QueuedConnection);
+}
+
+void rvx_message_box::hold_key(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    // A held key's repeat, and the second press of a double press, answer nothing.
+    if (key->isAutoRepeat() || key_released_within(key->key(), k_box_deaf_ms))
+        return;
+    held_keys.append({key->key(), key->modifiers(), key->text()});
+}
+
+void rvx_message_box::answer_with_held_keys()
+{
+    const QList<held_key> keys = std::exchange(held_keys, {});
+    for (const held_key& k : keys) {
+        // Answered already: the rest were pressed for the box, never for the window beneath.
+        if (!isVisible())
+            return;
+        qCInfo(lc_message_trace, "keyboard key 0x%x held for rvx_message_box", k.key);
+        QPointer<QWidget> to = focusWidget() ? focusWidget() : this;
+        QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers, k.text);
+        QCoreApplication::sendEvent(to, &press);
+        if (!to || !isVisible())
+            return;
+        QKeyEvent release(QEvent::KeyRelease, k.key, k.modifiers, k.text);
+        QCoreApplication::sendEvent(to, &release);
+    }
 }
 
 namespace {
@@ -285,15 +319,19 @@ bool rvx_message_box::event(QEvent* event)
 {
     // A question drops the keys that come before it was seen: the bounce of the key
     // that opened it, or the second press of a double press, answers nothing.
-    if (is_key_event(event) && !takes_keys())
+    if (is_key_event(event) && !takes_keys()) {
+        hold_key(event);
         return true;
+    }
     return QDialog::event(event);
 }
 
 bool rvx_message_box::eventFilter(QObject* watched, QEvent* event)
 {
-    if (is_key_event(event) && !takes_keys())
+    if (is_key_event(event) && !takes_keys()) {
+        hold_key(event);
         return true;
+    }
     return QDialog::eventFilter(watched, event);
 }
 
@@ -474,6 +512,8 @@ void rvx_message_box::closeEvent(QCloseEvent* event)
     // answers it with yes.
     if (is_question() && !ok_pressed)
         b_ok = false;
+    // Keyboard keys held for the box go with it: none reaches the window beneath.
+    held_keys.clear();
     keypad_detach(this);
     QDialog::closeEvent(event);
 }

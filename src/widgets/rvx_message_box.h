@@ -21,7 +21,9 @@
 // pressed after the box was seen answers or closes it; the screen trace says
 // "keys rvx_message_box" as a box starts taking keys. Of the panel's keys only the
 // repeat of the key read just before goes (keypad_keys_open): any other pressed at the
-// box waits and answers it then.
+// box waits and answers it then. So with the keyboard's: a repeat of a held key, or a
+// press of the key that went up just before (a double press), goes; any other press
+// waits for the box, and goes with it when a touch answers it first.
 #include "app/base/file_io.h"
 #include "app/calfiles/next_start.h"
 #include "app/settings/settings_store.h"
@@ -139,6 +141,10 @@ private:
     void move_frame(int step);
     void fit_to_texts();
     void start_taking_keys();
+    // A keyboard key that reached the box before it took keys: kept when it is a new
+    // press, answered with once it takes them (answer_with_held_keys).
+    void hold_key(const QEvent* event);
+    void answer_with_held_keys();
     // True when `text` wraps to the lines a message line may take without scrolling.
     static bool fits_line(const QFontMetrics& fm, const QString& text);
     // Puts `line` in a scroll area of the lines there is room for, or takes it out.
@@ -152,6 +158,12 @@ private:
     bool keys_open = false;  // the box has been on the screen long enough to take keys
     bool reports_not_done = false; // a report of something not done (box_kind::not_done)
     bool keeps_by_default = false; // a question that drops something: the frame on Cancel
+    struct held_key {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+    };
+    QList<held_key> held_keys; // keyboard presses of the box's first moment, in order
     QString ok_text;         // button texts as the form has them, restored after a count
     QString cancel_text;
 };

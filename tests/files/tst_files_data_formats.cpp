@@ -102,7 +102,7 @@ data_file::import_status import_of_kind(const QString& path, int kind, data_file
     if (kind == 10)
         return cal_data_file::import_file(path, answer_yes, why);
     if (kind == 11)
-        return pm_data_file::import_file(path, why);
+        return pm_data_file::import_file(path, [] { return true; }, why);
     return spectrum_data_file::import_file(path, why);
 }
 
@@ -298,7 +298,7 @@ class tst_files_data_formats : public QObject {
         g_cal_on = 0;
         const int read = kind == 0   ? measure_data_file::import_file(path, 0)
                          : kind == 1 ? cal_data_file::import_file(path)
-                         : kind == 2 ? pm_data_file::import_file(path)
+                         : kind == 2 ? pm_data_file::import_file(path, [] { return true; })
                                      : spectrum_data_file::import_file(path);
         QCOMPARE(read, status);
         if (status == data_file::imported)
@@ -2007,6 +2007,44 @@ private slots:
         QCOMPARE(g_pm_series[0].size(), 5);
         QCOMPARE(g_pm_setting.plot_interval, 2);
         QCOMPARE(g_pm_setting.time_span_idx, 1);
+    }
+
+    // A whole file over a recorded trend replaces it only on the user's word, asked once;
+    // no question at all keeps it. A refused file asks nothing, and no trend asks nothing.
+    void pm_file_replaces_a_trend_only_when_asked_data()
+    {
+        QTest::addColumn<int>("recorded"); // samples of the trend before the import
+        QTest::addColumn<bool>("file_whole");
+        QTest::addColumn<int>("answer"); // -1: no question given
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("status");
+        QTest::newRow("trend, Ok") << 5 << true << 1 << 1 << int(data_file::imported);
+        QTest::newRow("trend, Cancel") << 5 << true << 0 << 1 << int(data_file::declined);
+        QTest::newRow("trend, nobody asked") << 5 << true << -1 << 0 << int(data_file::declined);
+        QTest::newRow("trend, refused file") << 5 << false << 1 << 0 << int(data_file::incomplete);
+        QTest::newRow("no trend") << 0 << true << 0 << 0 << int(data_file::imported);
+    }
+    void pm_file_replaces_a_trend_only_when_asked()
+    {
+        QFETCH(int, recorded);
+        QFETCH(bool, file_whole);
+        QFETCH(int, answer);
+        QFETCH(int, asked);
+        QFETCH(int, status);
+        QTemporaryDir dir;
+        make_tpm_recording(recorded);
+        const QByteArray text = pm_header("TPM", "Normal", "3") + "h,\n1,2,3,4,\n" + (file_whole ? "" : "1,2,x,4,\n");
+        int questions = 0;
+        const pm_data_file::trend_question ask = [&questions, answer] {
+            ++questions;
+            return answer == 1;
+        };
+        QCOMPARE(int(pm_data_file::import_file(write_fixture(dir, text), answer < 0 ? pm_data_file::trend_question() : ask)),
+                 status);
+        QCOMPARE(questions, asked);
+        const bool taken = status == data_file::imported;
+        QCOMPARE(g_pm_series[0].size(), taken ? 1 : recorded);
+        QCOMPARE(g_pm_setting.plot_interval, taken ? 3 : 2);
     }
 
     // The longest recording the settings allow (1 s for 7200 s: 7201 samples) comes back

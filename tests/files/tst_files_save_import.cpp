@@ -709,14 +709,19 @@ private slots:
     void a_file_chosen_by_the_keys_is_the_one_taken_data()
     {
         QTest::addColumn<int>("code");
+        QTest::addColumn<int>("downs"); // Down keys after Tab
         QTest::addColumn<QString>("message");
-        QTest::newRow("measurement import") << 6 << "frequency out of range";
-        QTest::newRow("measurement save") << 5 << "File already exists,overwrite?";
+        QTest::addColumn<QString>("taken");
+        QTest::newRow("measurement import") << 6 << 1 << "frequency out of range" << "b.csv";
+        QTest::newRow("measurement import, Tab alone") << 6 << 0 << "This file isn't a DTF data file" << "a.csv";
+        QTest::newRow("measurement save") << 5 << 1 << "File already exists,overwrite?" << "b.csv";
     }
     void a_file_chosen_by_the_keys_is_the_one_taken()
     {
         QFETCH(int, code);
+        QFETCH(int, downs);
         QFETCH(QString, message);
+        QFETCH(QString, taken);
         const QString folder = save_import::local_folder(code);
         write_bytes(folder + QStringLiteral("a.csv"), "File Name:,VSWR\n");
         write_bytes(folder + QStringLiteral("b.csv"),
@@ -730,20 +735,22 @@ private slots:
             QCOMPARE(rows_of(d), QStringList({"a.csv", "b.csv"}));
             auto* table = child<QTableWidget>(d, "strGridSaveImportFile");
             QVERIFY(tab_to(table)); // on the first row
-            QTest::keyClick(table, Qt::Key_Down);
+            for (int i = 0; i < downs; ++i)
+                QTest::keyClick(table, Qt::Key_Down);
             emit g_keypad_thread->uartkeypad_pressed(13); // panel "="
             name_field = text_of(d, "edtSaveImportName");
         });
         QCOMPARE(boxes.shown("rvx_message_box"), 1);
         QVERIFY2(boxes.lines("rvx_message_box").contains(message), qPrintable(boxes.lines("rvx_message_box").join('|')));
-        QCOMPARE(name_field, QStringLiteral("b.csv"));
+        QCOMPARE(name_field, taken);
         QCOMPARE(read_bytes(folder + QStringLiteral("a.csv")), QByteArray("File Name:,VSWR\n"));
         QCOMPARE(g_signal_setting.start_freq, 1.0); // nothing imported
     }
 
     // The name field shows the file the list shows chosen, whether touched or reached by
-    // the keys, before any "=": Tab into the list chooses nothing (its first row only
-    // has the focus, and "=" says no file is selected); Down chooses the next row, and
+    // the keys, before any "=": Tab into an import's list chooses the row it frames,
+    // which "=" takes; into a save's it chooses nothing (that row would be the file the
+    // save writes over: the name of its parts stays); Down chooses the next row, and
     // another order keeps that file chosen; the list of the other storage holds other
     // files, and none of them is chosen (a save's name is made of its parts again).
     void the_name_field_follows_the_row_chosen_data()
@@ -771,15 +778,11 @@ private slots:
             QCOMPARE(rows_of(d), QStringList({"a.csv", "b.csv"}));
             QVERIFY(tab_to(table));
             QCOMPARE(table->currentRow(), 0);
-            QVERIFY(table->selectionModel()->selectedRows().isEmpty());
+            QCOMPARE(table->selectionModel()->isRowSelected(0, QModelIndex()), !save);
+            QCOMPARE(table->selectionModel()->selectedRows().size(), save ? 0 : 1);
             QCOMPARE(name->isVisible(), !save);
-            QCOMPARE(name_in_field(name), QString());
-            if (!save) {
-                QMetaObject::invokeMethod(g_keypad_thread, "uartkeypad_pressed", Q_ARG(int, 13)); // panel "="
-                QCOMPARE(boxes.boxes(), QStringList{"Warning: No file selected | "});
-                QVERIFY(d->isVisible());
-                QVERIFY(tab_to(table));
-            }
+            QCOMPARE(name_in_field(name), save ? QString() : QStringLiteral("a.csv"));
+            QCOMPARE(d->file_name, save ? QString() : QStringLiteral("a.csv"));
             QTest::keyClick(table, Qt::Key_Down);
             QVERIFY(name->isVisible());
             QCOMPARE(name_in_field(name), QStringLiteral("b.csv"));
@@ -801,6 +804,39 @@ private slots:
             QCOMPARE(name_in_field(name), QString());
             QCOMPARE(child<QPushButton>(d, "edtSaveImportType")->isVisible(), save);
         });
+    }
+
+    // Down walks a long list: the row it reaches is in sight, whole, below the header,
+    // whether the list chooses (an import, a save) or ticks (a delete).
+    void the_row_the_keys_reach_stays_in_sight_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::newRow("measurement import") << 6;
+        QTest::newRow("measurement save") << 5;
+        QTest::newRow("measurement delete") << 7;
+    }
+    void the_row_the_keys_reach_stays_in_sight()
+    {
+        QFETCH(int, code);
+        const QString folder = save_import::local_folder(code);
+        for (int i = 0; i < 40; ++i)
+            write_bytes(folder + QStringLiteral("f%1.csv").arg(i, 2, 10, QLatin1Char('0')), "x");
+        modal_answers boxes;
+        boxes.others = modal_answers::leave_alone;
+        QStringList out_of_sight;
+        run_dialog(code, [&](rvx_save_import* d) {
+            child<QPushButton>(d, "btnSortByName")->click();
+            auto* table = child<QTableWidget>(d, "strGridSaveImportFile");
+            QVERIFY(tab_to(table));
+            for (int row = 1; row < 40; ++row) {
+                QTest::keyClick(table, Qt::Key_Down);
+                const QRect at = table->visualRect(table->model()->index(table->currentRow(), 0));
+                if (table->currentRow() != row || !table->viewport()->rect().contains(at))
+                    out_of_sight << QStringLiteral("row %1 at %2,%3 %4x%5")
+                                        .arg(table->currentRow()).arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height());
+            }
+        });
+        QVERIFY2(out_of_sight.isEmpty(), qPrintable(out_of_sight.join(QStringLiteral("; "))));
     }
 
     // A delete takes the ticked files, by a touch (on the row or on its tick box) or by
@@ -1501,6 +1537,41 @@ private slots:
             QCOMPARE(g_devtest_setting.cal_kit_type, code == 2 ? 0 : 2);
             QCOMPARE(g_signal_setting.start_freq, code == 2 ? 700.0 : 1.0);
         }
+    }
+
+    // A whole power-meter file over a recorded trend, in each language: the question
+    // reads whole and translated on the panel, and Cancel keeps the trend and the dialog
+    // for another file.
+    void the_trend_question_of_an_import_reads_in_every_language_data() { add_language_rows(); }
+    void the_trend_question_of_an_import_reads_in_every_language()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        language_scope scope(catalogue, language);
+        load_default_tpm_para();
+        g_pm_setting.dev_type_idx = 0;
+        for (auto& series : g_pm_series)
+            series.clear();
+        g_pm_series[0] << QPointF(0, -12.5);
+        write_bytes(save_import::local_folder(10) + QStringLiteral("f.csv"),
+                    "File Name:,TPM\nBand:,GSM900\nMode:,Normal\nInterval(s):,2\nTotal Time(s):,360\n"
+                    "Time Span:,0.1us\nCCDF Threshold(dBm):,17\nDate Time:,12-22-2016 14:05\nh,\n1,2,3,4,\n");
+        modal_answers boxes;
+        boxes.others = modal_answers::leave_alone;
+        QStringList problems;
+        check_every_box(boxes, &problems, QStringLiteral("pm_trend_import"), language, false);
+        bool open = false;
+        run_dialog(10, [&](rvx_save_import* d) {
+            click_row(d, 0);
+            child<QPushButton>(d, "btnSaveImportOK")->click();
+            open = d->isVisible();
+        });
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('|'))));
+        QCOMPARE(boxes.shown("rvx_message_box"), 1);
+        QVERIFY(open);
+        QCOMPARE(g_pm_series[0], (QVector<QPointF>{QPointF(0, -12.5)}));
+        for (auto& series : g_pm_series)
+            series.clear();
     }
 
     // Import Data's and Delete's lists scroll sideways to show their widest name whole,

@@ -1327,15 +1327,30 @@ private slots:
 
         s.meter.normal[0] = 32767; // 327.67 dBm: the average, and the crest factor with it
         const int streamed = s.meter.frames_streamed;
+        // The run recorded a trend: Run asks before a new run drops it; Cancel keeps the
+        // trend and the readings, and no run starts.
+        const QString question = QStringLiteral("Warning: Start a new run and drop the recorded trend? | "
+                                                "Cancel keeps it on the screen, where Save Data stores it");
+        const int recorded = g_pm_series[0].size();
+        QVERIFY(recorded > 0);
+        answers.question_answer = false;
+        button(w, "btnStart")->click();
+        QCOMPARE(answers.boxes(), QStringList{question});
+        QCOMPARE(int(g_pm_setting.running), 0);
+        QCOMPARE(g_pm_series[0].size(), recorded);
+        QCOMPARE(text_of(w, "lblFWD_TPM"), QStringLiteral("Average Power:10.000 dBm"));
+        QCOMPARE(button(w, "btnStart")->text(), QStringLiteral("Run"));
+        answers.question_answer = true;
         button(w, "btnStart")->click();
         QCOMPARE(shown(), dashes);
         QTRY_VERIFY_WITH_TIMEOUT(s.meter.frames_streamed >= streamed + 5, 30000);
         QTRY_COMPARE_WITH_TIMEOUT(shown(), (QStringList{"Average Power:Out of range", "Peak Power:13.000 dBm",
                                                         "Crest Factor:Out of range", "CCDF:56.70 %"}),
                                   30000);
-        QTRY_VERIFY_WITH_TIMEOUT(!answers.boxes().isEmpty(), 30000);
-        QCOMPARE(answers.boxes(), QStringList{run_stopped_box(
-                                      "The power meter's readings are out of range: Average Power, Crest Factor", 0)});
+        QTRY_COMPARE_WITH_TIMEOUT(answers.boxes().size(), 3, 30000);
+        QCOMPARE(answers.boxes(), (QStringList{question, question,
+                                               run_stopped_box(
+                                                   "The power meter's readings are out of range: Average Power, Crest Factor", 0)}));
         QCOMPARE(shown(), dashes);
         QVERIFY(g_pm_series[0].isEmpty());
         QCOMPARE(int(g_pm_setting.running), 0);
@@ -1535,8 +1550,9 @@ private slots:
         QCOMPARE(written.mid(written.indexOf("Average Power")), text.mid(text.indexOf("Average Power")));
     }
 
-    // Return over a recorded trend, in each language: the question opens on Cancel,
-    // reads whole and translated, and Cancel keeps the screen and the trend; Ok leaves.
+    // Return, and Run, over a recorded trend, in each language: the question opens on
+    // Cancel, reads whole and translated, and Cancel keeps the screen and the trend; Ok
+    // leaves.
     void return_question_reads_in_every_language_data() { add_language_rows(); }
     void return_question_reads_in_every_language()
     {
@@ -1560,8 +1576,14 @@ private slots:
                     problems << QStringLiteral("the question does not open on Cancel");
                 modal_answers::answer_box(box, ok);
             };
+            if (!ok) {
+                // Run over the trend asks the same way (no meter here: Cancel alone).
+                QVERIFY(QMetaObject::invokeMethod(&screen, "on_btnStart_clicked"));
+                QCOMPARE(answers.shown("rvx_message_box"), 1);
+                QCOMPARE(int(g_pm_setting.running), 0);
+            }
             button(&screen, "btnHome")->click();
-            QCOMPARE(answers.shown("rvx_message_box"), 1);
+            QCOMPARE(answers.shown("rvx_message_box"), ok ? 1 : 2);
             QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('|'))));
             QCOMPARE(screen.isVisible(), !ok);
             QCOMPARE(g_pm_series[0].size(), 1);

@@ -186,10 +186,15 @@ class tst_shell_app_pm_files : public QObject {
 
     // Run until the meter is told to stream, then Stop: the CCDF threshold the run sent
     // the meter, in hundredths of a dBm as the meter reads it; INT_MIN when none was sent.
-    static int ccdf_threshold_a_run_sends(running_program& p, meter_sim& meter)
+    // Over a trend on the screen, Run asks first, and Ok is touched.
+    static int ccdf_threshold_a_run_sends(running_program& p, meter_sim& meter, bool over_a_trend = false)
     {
         const int before = meter.requests.size();
         if (!p.touch_key("rvx_dlg_power_meter.btnStart")
+            || (over_a_trend
+                && !(p.wait_for_screen_start("message Warning: Start a new run and drop the recorded trend?")
+                     && p.box_takes_keys() && p.touch_key("rvx_message_box.btnOkA")
+                     && p.wait_for_screen("hidden rvx_message_box")))
             || !QTest::qWaitFor([&] { return meter.commands(before).contains(QStringLiteral("70 01")); }, 20000))
             return INT_MIN;
         const int streaming_from = meter.requests.size();
@@ -284,7 +289,7 @@ private slots:
                  p.why(3000).constData());
         QVERIFY(p.touch_key("rvx_dlg_power_meter.btnFileBack")
                 && p.wait_for_screen("page rvx_dlg_power_meter.sWidPowerMeterRightMenu 0"));
-        QCOMPARE(ccdf_threshold_a_run_sends(p, meter), 2000);
+        QCOMPARE(ccdf_threshold_a_run_sends(p, meter, true), 2000);
         QVERIFY(p.end_by_sigterm());
     }
 
@@ -388,22 +393,43 @@ private slots:
         QVERIFY(p.end_by_sigterm());
     }
 
-    // A run recorded to its end, then Return: the trend is gone once the screen closes
-    // (the next one opens empty), so Return asks first, as a settings change does, and
+    // A run recorded to its end, then a key that would drop its trend: Return (the next
+    // screen opens empty), Run (a new run starts its own) or an import of a whole file
+    // (its rows take the trend's place). Each asks first, as a settings change does, and
     // the question opens with the frame on Cancel: "=" keeps the trend and the screen,
-    // and Save Data then writes the rows recorded; "." then "=" leaves the screen.
-    void return_asks_before_the_trend_goes_data()
+    // and Save Data then writes the three rows recorded; "." then "=" goes on.
+    void a_recorded_trend_goes_only_when_asked_data()
     {
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QByteArray>("question");
         QTest::addColumn<bool>("ok");
-        QTest::newRow("=") << false;
-        QTest::newRow(". =") << true;
+        const QByteArray leave = "message Warning: Leave the power meter and drop the recorded trend? | "
+                                 "Cancel keeps it on the screen, where Save Data stores it";
+        const QByteArray run = "message Warning: Start a new run and drop the recorded trend? | "
+                               "Cancel keeps it on the screen, where Save Data stores it";
+        const QByteArray import = "message Warning: Import the file in place of the recorded trend? | "
+                                  "Cancel keeps the trend on the screen, where Save Data stores it";
+        for (const bool ok : {false, true}) {
+            const char* const answer = ok ? ", . =" : ", =";
+            QTest::newRow(QByteArray("Return" + QByteArray(answer)).constData()) << QByteArray("btnHome") << leave << ok;
+            QTest::newRow(QByteArray("Run" + QByteArray(answer)).constData()) << QByteArray("btnStart") << run << ok;
+            QTest::newRow(QByteArray("Import" + QByteArray(answer)).constData())
+                << QByteArray("btnFileImportData") << import << ok;
+        }
     }
-    void return_asks_before_the_trend_goes()
+    void a_recorded_trend_goes_only_when_asked()
     {
+        QFETCH(QByteArray, key);
+        QFETCH(QByteArray, question);
         QFETCH(bool, ok);
         QTemporaryDir work;
         QVERIFY(work.isValid());
         QVERIFY(store_meter_settings(work.path(), 2, 4, false));
+        // Five rows of -20 dBm: not the trend a run records here.
+        const QString fixture = QStringLiteral("five_rows.csv");
+        QVERIFY(QDir(work.path()).mkpath(QStringLiteral("PowerMeterData")));
+        QVERIFY(write_bytes(work.path() + QStringLiteral("/PowerMeterData/") + fixture,
+                            tpm_file("2", "10", "17", QByteArray("-20,-15,5,1,\n").repeated(5))));
         meter_sim meter;
         QVERIFY(meter.start());
         running_program p;
@@ -411,22 +437,34 @@ private slots:
         QVERIFY(open_power_meter(p));
         QVERIFY(p.touch_key("rvx_dlg_power_meter.btnStart"));
         QVERIFY(ok_the_box(p)); // "Finished."
-        QVERIFY(p.touch_key("rvx_dlg_power_meter.btnHome"));
-        QVERIFY2(answer_by_the_panel(p,
-                                     "message Warning: Leave the power meter and drop the recorded trend? | "
-                                     "Cancel keeps it on the screen, where Save Data stores it",
-                                     ok),
-                 p.why(3000).constData());
-        if (ok) {
+        const bool import = key == "btnFileImportData";
+        if (import)
+            QVERIFY(import_first_listed(p));
+        else
+            QVERIFY(p.touch_key("rvx_dlg_power_meter." + key));
+        QVERIFY2(answer_by_the_panel(p, question, ok), p.why(3000).constData());
+        int rows = 3; // the trend recorded
+        if (ok && key == "btnHome") {
             QVERIFY2(p.wait_for_screen("hidden rvx_dlg_power_meter"), p.why(3000).constData());
             QVERIFY(p.end_by_sigterm());
             return;
         }
+        if (ok && key == "btnStart") {
+            QVERIFY2(ok_the_box(p), p.why(3000).constData()); // the new run's "Finished."
+        } else if (ok) {
+            QVERIFY2(p.answer_starting("message Tip: File Operation Finished | "), p.why(3000).constData());
+            QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
+            rows = 5;
+        } else if (import) {
+            // Kept: the dialog stays for another file, and Back leaves it.
+            QVERIFY(p.press({key::home}) && p.wait_for_screen("hidden rvx_save_import"));
+        }
         QVERIFY(save_data(p));
-        const QStringList saved = pm_files(work.path());
+        const QStringList saved = pm_files(work.path(), fixture);
         QCOMPARE(saved.size(), 1);
         const QByteArray bytes = read_bytes(work.path() + QStringLiteral("/PowerMeterData/") + saved[0]);
-        QCOMPARE(bytes.count('\n'), 9 + 3); // the header and the three samples recorded
+        QCOMPARE(bytes.count('\n'), 9 + rows);
+        QCOMPARE(bytes.contains("\n-20,-15,5,1,\n"), rows == 5);
         QVERIFY(!p.log.contains("rvx.screens: hidden rvx_dlg_power_meter\n"));
         QVERIFY(p.end_by_sigterm());
     }
@@ -541,8 +579,14 @@ private slots:
             QVERIFY2(lines[k].startsWith("-55,30,85,"), lines[k].constData());
         QVERIFY(QFile::remove(first)); // the next save's proposed name may be the same
 
-        // The longest recording imported (listed first) and saved again.
+        // The longest recording imported (listed first) in place of the trend, and saved
+        // again.
         QVERIFY(import_first_listed(p));
+        QVERIFY2(answer_by_the_panel(p,
+                                     "message Warning: Import the file in place of the recorded trend? | "
+                                     "Cancel keeps the trend on the screen, where Save Data stores it",
+                                     true),
+                 p.why(3000).constData());
         QVERIFY(ok_the_box(p)); // "File Operation Finished"
         QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
         QVERIFY(save_data(p));

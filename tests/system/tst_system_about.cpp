@@ -534,8 +534,8 @@ private slots:
 
     // Tab to the list, Down to the second file, "=": the file the list shows selected is
     // the one the update is asked for, as a touch on it would choose it, and the name
-    // field shows it before "=". Tab alone chooses nothing: the first row only has the
-    // focus, and the field stays empty.
+    // field shows it before "=". Tab alone chooses the row it frames (a choice replaces
+    // nothing here): the field shows it, and "=" takes it.
     void picker_takes_the_file_chosen_by_the_keys()
     {
         rvx_help_update p;
@@ -545,8 +545,13 @@ private slots:
         auto* name = named_child<QPushButton>(&p, "edtHelpUpdateName");
         QCOMPARE(column0(table), (QStringList{"b.bin", "A.BIN", "a.bin"}));
         QVERIFY(tab_to(table)); // on the first row
-        QVERIFY(table->selectionModel()->selectedRows().isEmpty());
-        QCOMPARE(name_in_field(name), QString());
+        QCOMPARE(table->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(table->selectionModel()->selectedRows()[0].row(), 0);
+        QCOMPARE(name_in_field(name), QStringLiteral("b.bin"));
+        panel(&p, 13);
+        QCOMPARE(answer.boxes(), QStringList{"Tip: No firmware was updated. | b.bin"});
+        answer.log.clear();
+        QVERIFY(tab_to(table));
         QTest::keyClick(table, Qt::Key_Down);
         QCOMPARE(name_in_field(name), QStringLiteral("A.BIN"));
         panel(&p, 13);

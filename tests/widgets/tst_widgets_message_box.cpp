@@ -399,6 +399,13 @@ private slots:
         box.set_auto_close(false);
         auto* ok_key = box.findChild<QPushButton*>(QLatin1String(question ? "btnOkA" : "btnOkB"));
         QSignalSpy ok_clicks(ok_key, &QAbstractButton::clicked);
+        // The keyboard's key that opened the box went down and up on the screen behind:
+        // pressed again in the box's first moment, it is a double press.
+        QWidget behind;
+        if (how.startsWith(QLatin1String("keyboard")) || how == QLatin1String("Space") || how == QLatin1String("Return"))
+            QTest::keyClick(&behind, how == QLatin1String("Space")    ? Qt::Key_Space
+                                     : how == QLatin1String("Return") ? Qt::Key_Return
+                                                                      : Qt::Key_Equal);
         const auto press = [&] {
             if (how == QLatin1String("panel ="))
                 emit g_keypad_thread->uartkeypad_pressed(13);
@@ -430,12 +437,17 @@ private slots:
     // beneath.
     void a_question_holds_the_keys_pressed_at_it_in_its_first_moment_data()
     {
+        QTest::addColumn<bool>("keyboard"); // else the panel
         QTest::addColumn<bool>("touched_first");
-        QTest::newRow("answered by the keys held") << false;
-        QTest::newRow("answered by a touch first") << true;
+        for (const bool keyboard : {false, true}) {
+            const char* from = keyboard ? "keyboard" : "panel";
+            QTest::addRow("%s, answered by the keys held", from) << keyboard << false;
+            QTest::addRow("%s, answered by a touch first", from) << keyboard << true;
+        }
     }
     void a_question_holds_the_keys_pressed_at_it_in_its_first_moment()
     {
+        QFETCH(bool, keyboard);
         QFETCH(bool, touched_first);
         constexpr int k_dot = 0, k_equals = 13;
         rvx_message_box box;
@@ -443,16 +455,32 @@ private slots:
         box.set_auto_close(false);
         auto* ok_key = box.findChild<QPushButton*>(QStringLiteral("btnOkA"));
         QSignalSpy ok_clicks(ok_key, &QAbstractButton::clicked);
+        // The keyboard's keys go where its focus is, in the box.
+        const auto type = [&box](Qt::Key key) {
+            QWidget* to = QApplication::focusWidget();
+            QTest::keyClick(to && to->window() == &box ? to : static_cast<QWidget*>(&box), key);
+        };
         // The "=" that answered the question before, read just before this one holds the
-        // keypad.
-        keypad_detach(&box);
-        emit g_keypad_thread->uartkeypad_pressed(k_equals);
-        keypad_attach(&box);
+        // keypad, or gone up on the window behind.
+        QWidget behind;
+        if (keyboard) {
+            QTest::keyClick(&behind, Qt::Key_Equal);
+        } else {
+            keypad_detach(&box);
+            emit g_keypad_thread->uartkeypad_pressed(k_equals);
+            keypad_attach(&box);
+        }
         box.show();
         QVERIFY(!box.takes_keys());
-        emit g_keypad_thread->uartkeypad_pressed(k_equals); // its bounce
-        emit g_keypad_thread->uartkeypad_pressed(k_dot);
-        emit g_keypad_thread->uartkeypad_pressed(k_equals);
+        if (keyboard) {
+            type(Qt::Key_Equal); // its double press
+            type(Qt::Key_Period);
+            type(Qt::Key_Equal);
+        } else {
+            emit g_keypad_thread->uartkeypad_pressed(k_equals); // its bounce
+            emit g_keypad_thread->uartkeypad_pressed(k_dot);
+            emit g_keypad_thread->uartkeypad_pressed(k_equals);
+        }
         QVERIFY(box.isVisible());
         QCOMPARE(ok_clicks.count(), 0);
         if (touched_first) {
@@ -465,6 +493,8 @@ private slots:
             next.set_auto_close(false);
             next.show();
             QVERIFY(next.takes_keys());
+            // Past the moment the question would have taken its keys.
+            QTRY_VERIFY(box.takes_keys());
             QCoreApplication::processEvents();
             QCoreApplication::processEvents();
             QVERIFY(next.isVisible());

@@ -48,6 +48,14 @@
         <translation>文件已存在，是否覆盖？</translation>
     </message>
     <message>
+        <source>Import the file in place of the recorded trend?</source>
+        <translation>导入该文件并替换已记录的趋势吗？</translation>
+    </message>
+    <message>
+        <source>Cancel keeps the trend on the screen, where Save Data stores it</source>
+        <translation>取消则在屏幕上保留趋势，可用“保存数据”保存</translation>
+    </message>
+    <message>
         <source>The file could not be written</source>
         <translation>无法写入文件</translation>
     </message>

@@ -48,6 +48,14 @@
         <translation>El archivo ya existe, ¿sobrescribir?</translation>
     </message>
     <message>
+        <source>Import the file in place of the recorded trend?</source>
+        <translation>¿Importar el archivo en lugar de la tendencia registrada?</translation>
+    </message>
+    <message>
+        <source>Cancel keeps the trend on the screen, where Save Data stores it</source>
+        <translation>Cancelar conserva la tendencia en la pantalla, donde Guardar datos la almacena</translation>
+    </message>
+    <message>
         <source>The file could not be written</source>
         <translation>No se pudo escribir el archivo</translation>
     </message>

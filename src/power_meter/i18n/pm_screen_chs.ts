@@ -8,6 +8,10 @@
         <translation>离开功率计并清除已记录的趋势吗？</translation>
     </message>
     <message>
+        <source>Start a new run and drop the recorded trend?</source>
+        <translation>开始新的测量并清除已记录的趋势吗？</translation>
+    </message>
+    <message>
         <source>Cancel keeps it on the screen, where Save Data stores it</source>
         <translation>取消则在屏幕上保留趋势，可用“保存数据”保存</translation>
     </message>

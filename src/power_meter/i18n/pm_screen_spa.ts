@@ -8,6 +8,10 @@
         <translation>¿Salir del medidor de potencia y descartar la tendencia registrada?</translation>
     </message>
     <message>
+        <source>Start a new run and drop the recorded trend?</source>
+        <translation>¿Iniciar una nueva medición y descartar la tendencia registrada?</translation>
+    </message>
+    <message>
         <source>Cancel keeps it on the screen, where Save Data stores it</source>
         <translation>Cancelar la conserva en la pantalla, donde Guardar datos la almacena</translation>
     </message>
