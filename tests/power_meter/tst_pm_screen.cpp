@@ -1321,6 +1321,8 @@ private slots:
         button(w, "btnStart")->click();
         QTRY_COMPARE_WITH_TIMEOUT(text_of(w, "lblFWD_TPM"), QStringLiteral("Average Power:10.000 dBm"), 30000);
         QCOMPARE(text_of(w, "lblPEAK_TPM"), QStringLiteral("Peak Power:13.000 dBm"));
+        // A sample of the trend recorded (at the run's interval, after the first reading).
+        QTRY_VERIFY_WITH_TIMEOUT(!g_pm_series[0].isEmpty(), 30000);
         button(w, "btnStart")->click(); // Stop: the last readings stay on show
         QCOMPARE(text_of(w, "lblFWD_TPM"), QStringLiteral("Average Power:10.000 dBm"));
         QTRY_VERIFY_WITH_TIMEOUT(!s.meter.streaming, 30000);
@@ -1332,7 +1334,6 @@ private slots:
         const QString question = QStringLiteral("Warning: Start a new run and drop the recorded trend? | "
                                                 "Cancel keeps it on the screen, where Save Data stores it");
         const int recorded = g_pm_series[0].size();
-        QVERIFY(recorded > 0);
         answers.question_answer = false;
         button(w, "btnStart")->click();
         QCOMPARE(answers.boxes(), QStringList{question});
