@@ -8,7 +8,6 @@
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 int pm_configuration(const pm_setting& s)
 {

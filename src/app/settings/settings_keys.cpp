@@ -225,7 +225,6 @@ QVector<field> tpm_fields(pm_setting& p)
     return f;
 }
 
-// The keys of a settings file: those its save routines write.
 QStringList keys_of(const QVector<field>& fields, std::initializer_list<const void*> values)
 {
     QStringList keys;
@@ -236,6 +235,7 @@ QStringList keys_of(const QVector<field>& fields, std::initializer_list<const vo
     return keys;
 }
 
+// The keys of a settings file: those its save routines write.
 QStringList file_keys(const QString& file)
 {
     system_setting sys;
