@@ -322,6 +322,14 @@ public:
     {
         return place_of("row " + QByteArray(view) + ' ' + QByteArray::number(row), ms);
     }
+    // Where row `row` of `view` stands by the program's latest trace, without waiting:
+    // (-1, -1) while it is not in sight. For a list still scrolling under the keys.
+    QPoint row_now(const char* view, int row)
+    {
+        log += app.readAllStandardError();
+        follow_places();
+        return places.value("row " + QByteArray(view) + ' ' + QByteArray::number(row), QPoint(-1, -1));
+    }
     // Where a touch on the scroll bar of the list `view` pages it down, while it has one.
     QPoint bar_at(const char* view, int ms = 30000) { return place_of("bar " + QByteArray(view), ms); }
     bool touch_key(const char* name) { return touch(key_at(name)); }

@@ -514,15 +514,19 @@ private slots:
         QVERIFY2(p.tab_to("rvx_measure_cable_style.strGridMeasureCable"), p.why(3000).constData());
         for (int i = 0; i < 15; ++i)
             QVERIFY(p.type_key(program_test::keysym::down));
-        // Row 15 comes into sight only as the list scrolls to it.
-        const QPoint reached = p.row_at(view, 15, 20000);
-        const QPoint above = p.row_at(view, 14, 1000);
-        const QPoint higher = p.row_at(view, 13, 1000);
-        QVERIFY2(reached.x() >= 0 && above.x() >= 0 && higher.x() >= 0, p.why(3000).constData());
-        const int height = above.y() - higher.y();
+        // Row 15 comes into sight only as the list scrolls to it, and may first show cut
+        // at the foot of the list, a step before the list comes to rest: its place is
+        // read again until it stands a row's height under row 14.
+        QVERIFY2(p.row_at(view, 15, 20000).x() >= 0, p.why(3000).constData());
         const QRgb chosen = g_scheme_colours[0].selection & 0xffffff;
         // Its top and its bottom on the selection colour: the row whole in sight.
         const auto shown_whole = [&] {
+            const QPoint reached = p.row_now(view, 15);
+            const QPoint above = p.row_now(view, 14);
+            const QPoint higher = p.row_now(view, 13);
+            const int height = above.y() - higher.y();
+            if (reached.x() < 0 || above.x() < 0 || higher.x() < 0 || height <= 6 || reached.y() - above.y() != height)
+                return false;
             const QImage shot = p.screen_image();
             return !shot.isNull() && (shot.pixel(8, reached.y() - height / 2 + 3) & 0xffffff) == chosen
                    && (shot.pixel(8, reached.y() + height / 2 - 3) & 0xffffff) == chosen;

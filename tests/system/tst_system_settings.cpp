@@ -528,6 +528,9 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, box);
         hw_set_clock(clock);
+        // Untouched, the board clock keeps the offset it was set to, however long the
+        // row takes.
+        const qint64 offset_set = hw_clock_offset_ms();
         rvx_dlg_sysset d;
         QVERIFY(show_active(&d));
         named_child<QPushButton>(&d, "btnDateTimeSet")->click();
@@ -544,7 +547,7 @@ private slots:
             // and the fields show it as before.
             QVERIFY(!d.clock_changed());
             QCOMPARE(d.last_clock_command(), QString());
-            QVERIFY(qAbs(hw_clock_now().secsTo(clock)) < 5);
+            QCOMPARE(hw_clock_offset_ms(), offset_set);
             QStringList shown_after;
             for (const QString& f : fields)
                 shown_after << named_child<QPushButton>(&d, qPrintable(f))->text();
@@ -669,6 +672,9 @@ private slots:
     {
         const QDateTime start(QDate(2016, 2, 29), QTime(8, 30, 0));
         hw_set_clock(start);
+        // Untouched, the board clock keeps the offset it was set to, however long the
+        // row takes.
+        const qint64 offset_set = hw_clock_offset_ms();
         rvx_dlg_sysset d;
         QVERIFY(show_active(&d));
         named_child<QPushButton>(&d, "btnDateTimeSet")->click();
@@ -681,7 +687,7 @@ private slots:
         named_child<QPushButton>(&d, "btnSetYear")->click();   // the year already shown
         QVERIFY(!d.clock_changed());
         QCOMPARE(d.last_clock_command(), QString());
-        QVERIFY(qAbs(hw_clock_now().secsTo(start)) < 5);
+        QCOMPARE(hw_clock_offset_ms(), offset_set);
         // A common year brings 29 February to the 28th, without a box: the year entered
         // is taken, and the day shows what it became.
         answer.typed = QStringList{"2015"};
