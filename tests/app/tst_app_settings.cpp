@@ -376,9 +376,9 @@ private slots:
         // A clock set earlier in the run: the load decides what it reads.
         hw_set_clock(QDateTime(QDate(2001, 1, 1), QTime(0, 0)));
         QCOMPARE(load_system_setting(), line != "-");
-        const qint64 read = QDateTime::currentDateTime().msecsTo(hw_clock_now());
-        hw_set_clock(QDateTime::currentDateTime());
-        QVERIFY2(qAbs(read - offset_ms) < 60000, qPrintable(QString::number(read)));
+        const qint64 read = hw_clock_offset_ms();
+        hw_set_clock_offset_ms(0);
+        QCOMPARE(read, offset_ms);
         QCOMPARE(g_system_setting.language_index, line == "-" ? 1 : 2);
     }
 
