@@ -7,6 +7,7 @@
 #include "app/calfiles/last_calibration_file.h"
 #include "app/settings/settings_names.h"
 #include "app/settings/settings_not_read.h"
+#include "app/state/calibration_in_force.h"
 #include "app/settings/settings_store.h"
 #include "app/settings/store_failures.h"
 #include "app/state/state_settings.h"
@@ -44,7 +45,7 @@ void load_all_setting()
     // Files a cut change left that could not be put back hold no one state: no
     // calibration comes from them, and the user is told.
     if (g_cut_change.found && !g_cut_change.undone)
-        clear_calibration_flags();
+        turn_calibration_off(calibration_off_cause::cut_change_left);
     // A calibration whose kit cannot be read never comes back, at any sweep; one kept
     // off by a kit in force read in part is off for want of it.
     const devtest_kits_unread unread = devtest_kits_unread_at_last_load();

@@ -5,6 +5,7 @@
 #include "app/calfiles/calibration_commit.h"
 #include "app/base/file_io.h"
 #include "app/calfiles/fullband_calibration.h"
+#include "app/state/calibration_in_force.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -187,13 +188,11 @@ bool apply_debug_mode()
     // in force only once stored as the last calibration, else the one loaded stays.
     calibration_backup loaded;
     if (g_devtest_setting.cal_kit_type == 2 && load_ecal_data()) {
-        g_cal_std_done[0] = g_cal_std_done[1] = g_cal_std_done[2] = 1;
-        g_cal_on = 1;
+        commit_calibration_in_force(true);
         g_startup_calibration_not_stored = commit_calibration(loaded);
         g_startup_calibration_left = loaded.left();
     } else {
-        g_cal_on = 0;
-        g_cal_std_done[0] = g_cal_std_done[1] = g_cal_std_done[2] = 0;
+        turn_calibration_off(calibration_off_cause::no_kit_files);
         std::memset(g_cal_raw, 0, sizeof g_cal_raw);
         clear_trace_pages();
     }

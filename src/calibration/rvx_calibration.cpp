@@ -17,6 +17,7 @@
 #include "app/calfiles/last_calibration_file.h"
 #include "app/settings/settings_names.h"
 #include "app/settings/settings_store.h"
+#include "app/state/calibration_in_force.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -65,8 +66,7 @@ bool all_standards_done()
 // left over zeroed data would let the next standard make "Cal.On" from nothing.
 void clear_calibration()
 {
-    g_cal_on = 0;
-    std::memset(g_cal_std_done, 0, sizeof g_cal_std_done);
+    turn_calibration_off(calibration_off_cause::calibration_begun);
     std::memset(g_cal_raw, 0, sizeof g_cal_raw);
 }
 
@@ -585,8 +585,7 @@ void rvx_calibration::run_full_band_sequence()
     // them (load_ecal_data changes nothing then) the calibration in force stays.
     in_force.restore();
     if (written && load_ecal_data()) {
-        std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
-        g_cal_on = 1;
+        commit_calibration_in_force(true);
         clear_trace_pages(); // a new calibration: no trace of the old one stays
         const write_failure not_stored = commit_calibration(in_force);
         ui_update();
@@ -709,8 +708,7 @@ void rvx_calibration::on_btnCalibrationEcal_clicked()
     set_sweep_in_force(start, stop, points_index);
 
     if (completed && load_ecal_data()) {
-        std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
-        g_cal_on = 1;
+        commit_calibration_in_force(true);
         // Measured with the electronic kit, and stored as measured under it; a store that
         // fails puts the kit before back with the calibration.
         g_devtest_setting.cal_kit_type = 2;

@@ -6,6 +6,7 @@
 
 #include "app/base/board.h"
 #include "app/calfiles/fullband_kit_files.h"
+#include "app/state/calibration_in_force.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -55,7 +56,7 @@ void rvx_calibration_ecal_thread::do_ecal_calibration()
     offset_factor = f.offset;
     engine_wait_ms(wait_ms);
     if (slot >= slot_open && slot <= slot_load) {
-        g_cal_std_done[slot] = 1;
+        commit_standard_measured(slot);
         if (g_cal_std_done[0] && g_cal_std_done[1] && g_cal_std_done[2]) {
             clear_trace_pages();
             calculate_x1x2x3();
@@ -64,7 +65,7 @@ void rvx_calibration_ecal_thread::do_ecal_calibration()
             files_failure = written.cause;
             // The error terms come from the stored files (the caller loads them); without
             // them the measured standards make no calibration.
-            g_cal_on = files_written ? 1 : 0;
+            commit_calibration_in_force(files_written);
         }
     }
     hw_set_led(0, false);
@@ -155,8 +156,7 @@ void rvx_calibration_ecal_process::tmr_update()
         return;
     }
     started = true;
-    g_cal_on = 0;
-    std::memset(g_cal_std_done, 0, sizeof g_cal_std_done);
+    turn_calibration_off(calibration_off_cause::calibration_begun);
     std::memset(g_cal_raw, 0, sizeof g_cal_raw);
     emit need_ui_update();
     g_sweep_slot = slot_open;

@@ -8,6 +8,7 @@
 #include "app/calfiles/calibration_kits.h"
 #include "app/calfiles/fullband_kit_files.h"
 #include "app/settings_snapshot.h"
+#include "app/state/calibration_in_force.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"

@@ -1,5 +1,6 @@
 #include "engine/engine_calibration.h"
 
+#include "app/state/calibration_in_force.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -51,13 +52,13 @@ cplx term_at(const gsl_matrix_complex* m, int i)
     return cplx(GSL_REAL(z), GSL_IMAG(z));
 }
 
-void fill_terms(gsl_matrix_complex* (&terms)[3], cplx value, int n)
+void fill_terms(term_vector (&terms)[3], cplx value, int n)
 {
     for (auto& t : terms)
-        replace_term(t, make_filled_term_vector(value, n));
+        t.reset(make_filled_term_vector(value, n));
 }
 
-void dump_coe(int n)
+void dump_coe(const calibration_terms& terms, int n)
 {
     QByteArray out;
     for (const char* name : {"X1", "T1", "X2", "T2", "X3", "T3", "A", "B", "C"}) {
@@ -68,9 +69,9 @@ void dump_coe(int n)
     }
     out += '\n';
     for (int i = 0; i < n; ++i) {
-        const gsl_matrix_complex* cols[9] = {g_x_terms[0], g_t_terms[0],  g_x_terms[1],
-                                             g_t_terms[1], g_x_terms[2],  g_t_terms[2],
-                                             g_abc_terms[0], g_abc_terms[1], g_abc_terms[2]};
+        const gsl_matrix_complex* cols[9] = {terms.x[0].get(),   terms.t[0].get(),   terms.x[1].get(),
+                                             terms.t[1].get(),   terms.x[2].get(),   terms.t[2].get(),
+                                             terms.abc[0].get(), terms.abc[1].get(), terms.abc[2].get()};
         for (const gsl_matrix_complex* m : cols) {
             const cplx z = term_at(m, i);
             dump_append(out, z.real());
@@ -244,14 +245,7 @@ int term_length(const gsl_matrix_complex* m)
     return (m && m->size2 >= 1) ? static_cast<int>(m->size1) : 0;
 }
 
-void replace_term(gsl_matrix_complex*& slot, gsl_matrix_complex* fresh)
-{
-    if (slot)
-        gsl_matrix_complex_free(slot);
-    slot = fresh;
-}
-
-void calculate_x1x2x3()
+void calculate_x1x2x3(calibration_terms& terms)
 {
     engine_quiet_gsl();
     const int n = current_points();
@@ -259,18 +253,18 @@ void calculate_x1x2x3()
         std::vector<cplx> x(n);
         for (int k = 0; k < 3; ++k) {
             raw_slot_to_reflection(k, n, x.data());
-            gsl_matrix_complex* v = make_term_vector(x.data(), n);
+            term_vector v(make_term_vector(x.data(), n));
             if (!v)
                 throw std::bad_alloc();
-            replace_term(g_x_terms[k], v);
+            terms.x[k] = std::move(v);
         }
     } catch (...) {
         qDebug() << "calculate_x1x2x3 err";
-        fill_terms(g_x_terms, cplx(1.0, 0.0), n);
+        fill_terms(terms.x, cplx(1.0, 0.0), n);
     }
 }
 
-void calculate_t1t2t3()
+void calculate_t1t2t3(calibration_terms& terms)
 {
     engine_quiet_gsl();
     const int n = current_points();
@@ -278,63 +272,55 @@ void calculate_t1t2t3()
         std::vector<cplx> t1(n), t2(n), t3(n);
         kit_model(g_freq_axis, n, g_devtest_setting.cal_open_phase, g_devtest_setting.cal_short_phase,
                   t1.data(), t2.data(), t3.data());
-        gsl_matrix_complex* v3 = make_term_vector(t3.data(), n);
-        gsl_matrix_complex* v1 = make_term_vector(t1.data(), n);
-        gsl_matrix_complex* v2 = make_term_vector(t2.data(), n);
-        if (!v1 || !v2 || !v3) {
-            replace_term(v1, nullptr);
-            replace_term(v2, nullptr);
-            replace_term(v3, nullptr);
+        term_vector v3(make_term_vector(t3.data(), n));
+        term_vector v1(make_term_vector(t1.data(), n));
+        term_vector v2(make_term_vector(t2.data(), n));
+        if (!v1 || !v2 || !v3)
             throw std::bad_alloc();
-        }
-        replace_term(g_t_terms[2], v3);
-        replace_term(g_t_terms[0], v1);
-        replace_term(g_t_terms[1], v2);
+        terms.t[2] = std::move(v3);
+        terms.t[0] = std::move(v1);
+        terms.t[1] = std::move(v2);
     } catch (...) {
         qDebug() << "calculate_t1t2t3 err";
-        replace_term(g_t_terms[0], make_filled_term_vector(cplx(0.0, 0.0), n));
-        replace_term(g_t_terms[1], make_filled_term_vector(cplx(0.0, 0.0), n));
-        if (term_length(g_t_terms[2]) != n)
-            replace_term(g_t_terms[2], make_filled_term_vector(cplx(0.0, 0.0), n));
+        terms.t[0].reset(make_filled_term_vector(cplx(0.0, 0.0), n));
+        terms.t[1].reset(make_filled_term_vector(cplx(0.0, 0.0), n));
+        if (term_length(terms.t[2].get()) != n)
+            terms.t[2].reset(make_filled_term_vector(cplx(0.0, 0.0), n));
     }
 }
 
-bool calculate_abc(int recompute)
+bool calculate_abc(calibration_terms& terms, int recompute)
 {
     engine_quiet_gsl();
     const int n = current_points();
     derive_freq_axis();
     if (recompute == 1) {
-        calculate_x1x2x3();
-        calculate_t1t2t3();
+        calculate_x1x2x3(terms);
+        calculate_t1t2t3(terms);
     }
     bool solved = false;
     try {
         bool sizes_ok = true;
         for (int k = 0; k < 3; ++k)
-            sizes_ok = sizes_ok && term_length(g_x_terms[k]) == n && term_length(g_t_terms[k]) == n;
+            sizes_ok = sizes_ok && term_length(terms.x[k].get()) == n && term_length(terms.t[k].get()) == n;
         if (sizes_ok) {
             std::vector<cplx> spare[6];
             const cplx* x[3];
             const cplx* t[3];
             for (int k = 0; k < 3; ++k) {
-                x[k] = term_values(g_x_terms[k], spare[k]);
-                t[k] = term_values(g_t_terms[k], spare[3 + k]);
+                x[k] = term_values(terms.x[k].get(), spare[k]);
+                t[k] = term_values(terms.t[k].get(), spare[3 + k]);
             }
             std::vector<cplx> a(n), b(n), c(n);
             if (solve_error_terms(x[0], x[1], x[2], t[0], t[1], t[2], n, a.data(), b.data(), c.data())) {
-                gsl_matrix_complex* va = make_term_vector(a.data(), n);
-                gsl_matrix_complex* vb = make_term_vector(b.data(), n);
-                gsl_matrix_complex* vc = make_term_vector(c.data(), n);
+                term_vector va(make_term_vector(a.data(), n));
+                term_vector vb(make_term_vector(b.data(), n));
+                term_vector vc(make_term_vector(c.data(), n));
                 if (va && vb && vc) {
-                    replace_term(g_abc_terms[0], va);
-                    replace_term(g_abc_terms[1], vb);
-                    replace_term(g_abc_terms[2], vc);
+                    terms.abc[0] = std::move(va);
+                    terms.abc[1] = std::move(vb);
+                    terms.abc[2] = std::move(vc);
                     solved = true;
-                } else {
-                    replace_term(va, nullptr);
-                    replace_term(vb, nullptr);
-                    replace_term(vc, nullptr);
                 }
             }
         }
@@ -343,10 +329,32 @@ bool calculate_abc(int recompute)
     }
     if (!solved) {
         qDebug() << "calculate_abc err";
-        fill_terms(g_abc_terms, cplx(1.0, 0.0), n);
+        fill_terms(terms.abc, cplx(1.0, 0.0), n);
     }
     if (g_debug_mode)
-        dump_coe(n);
+        dump_coe(terms, n);
+    return solved;
+}
+
+void calculate_x1x2x3()
+{
+    calibration_terms terms = calibration_terms_in_force();
+    calculate_x1x2x3(terms);
+    commit_calibration_terms(std::move(terms));
+}
+
+void calculate_t1t2t3()
+{
+    calibration_terms terms = calibration_terms_in_force();
+    calculate_t1t2t3(terms);
+    commit_calibration_terms(std::move(terms));
+}
+
+bool calculate_abc(int recompute)
+{
+    calibration_terms terms = calibration_terms_in_force();
+    const bool solved = calculate_abc(terms, recompute);
+    commit_calibration_terms(std::move(terms));
     return solved;
 }
 
@@ -377,7 +385,7 @@ bool apply_calibration()
             g_gamma_re[i] = 1.0;
             g_gamma_im[i] = 0.0;
         }
-        g_cal_on = 0;
+        turn_calibration_off(calibration_off_cause::terms_off_sweep);
     }
     std::copy(g_gamma_re, g_gamma_re + k_raw_points, g_gamma_copy[0]);
     std::copy(g_gamma_im, g_gamma_im + k_raw_points, g_gamma_copy[1]);

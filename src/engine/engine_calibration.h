@@ -1,8 +1,10 @@
 #pragma once
 // One-port open/short/load error model: X = (A*T + B) / (C*T + 1). The plain
 // functions work on arrays of complex values; the routines below them read and write
-// the shared raw buffers and term vectors (g_cal_raw, g_x_terms, g_t_terms,
-// g_abc_terms, g_gamma_re/g_gamma_im, g_gamma_copy, g_freq_axis).
+// the shared raw buffers (g_cal_raw, g_gamma_re/g_gamma_im, g_gamma_copy, g_freq_axis)
+// and solve term sets that the calibration in force takes (calibration_in_force.h).
+#include "app/state/calibration_in_force.h"
+
 #include <complex>
 
 #include <gsl/gsl_matrix.h>
@@ -76,21 +78,25 @@ gsl_matrix_complex* make_term_vector(const double* re, const double* im, int n);
 gsl_matrix_complex* make_filled_term_vector(cplx value, int n);
 // Rows of a term vector, 0 for null.
 int term_length(const gsl_matrix_complex* m);
-// Replaces *slot by fresh (frees the previous vector).
-void replace_term(gsl_matrix_complex*& slot, gsl_matrix_complex* fresh);
 
 // --- routines on the shared buffers --------------------------------------------------
+// Each solves into `terms`, a set apart from the calibration in force; the forms without
+// one solve into a copy of the terms in force and commit it (commit_calibration_terms),
+// leaving "Cal.On" and the standards as they are.
 // Rebuilds X1..X3 from slots 0..2 of g_cal_raw for the current point count.
+void calculate_x1x2x3(calibration_terms& terms);
 void calculate_x1x2x3();
 // Rebuilds T1..T3 from the kit phases and the first N entries of g_freq_axis.
+void calculate_t1t2t3(calibration_terms& terms);
 void calculate_t1t2t3();
 // Writes g_freq_axis from the sweep settings, optionally rebuilds X and T, then
 // solves A, B, C. Returns false when it had to fall back to neutral terms (1 + 0j),
 // which it logs as "calculate_abc err": degenerate standards, or X/T vectors that do
 // not hold N points.
+bool calculate_abc(calibration_terms& terms, int recompute);
 bool calculate_abc(int recompute);
-// Corrects slot 3 of g_cal_raw into g_gamma_re/g_gamma_im and g_gamma_copy. When the
-// terms do not hold N points (the point count changed without a new calibration) the
-// sweep is not calibrated: Gamma reads 1 + 0j, g_cal_on is cleared, the result is
-// false and "apply_calibration err" is logged.
+// Corrects slot 3 of g_cal_raw into g_gamma_re/g_gamma_im and g_gamma_copy with the
+// terms in force. When they do not hold N points (the point count changed without a new
+// calibration) the sweep is not calibrated: Gamma reads 1 + 0j, the calibration is
+// turned off (terms_off_sweep), the result is false and "apply_calibration err" is logged.
 bool apply_calibration();

@@ -1,5 +1,6 @@
 #include "engine/engine_processing.h"
 
+#include "app/state/calibration_in_force.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"

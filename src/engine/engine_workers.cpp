@@ -1,5 +1,6 @@
 #include "engine/engine_workers.h"
 
+#include "app/state/calibration_in_force.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace {
 void set_led(bool on)
@@ -156,16 +158,19 @@ void rvx_calibration_thread::do_calibration()
     if (slot >= slot_open && slot <= slot_load) {
         scale_factor = f.scale;
         offset_factor = f.offset;
-        g_cal_std_done[slot] = 1;
+        commit_standard_measured(slot);
         if (g_cal_std_done[0] && g_cal_std_done[1] && g_cal_std_done[2]) {
             clear_trace_pages();
             if (g_devtest_setting.cal_kit_type != 2) {
                 // Standards that do not determine the terms leave the calibration off:
                 // neutral terms would read as a valid, flat trace. The screen stores the
                 // calibration, or puts the one before back when it cannot.
-                g_cal_on = calculate_abc(1) ? 1 : 0;
+                calibration_terms terms = calibration_terms_in_force();
+                const bool solved = calculate_abc(terms, 1);
+                commit_calibration_terms(std::move(terms));
+                commit_calibration_in_force(solved);
             } else {
-                g_cal_on = 1;
+                commit_calibration_in_force(true);
             }
         }
     }

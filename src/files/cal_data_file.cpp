@@ -8,6 +8,7 @@
 #include "app/calfiles/last_calibration_file.h"
 #include "app/settings/settings_names.h"
 #include "app/settings_snapshot.h"
+#include "app/state/calibration_in_force.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace cal_data_file {
@@ -196,12 +198,13 @@ data_file::import_status import_file(const QString& path, const data_file::calib
         // Also rebuilds the measured and kit standards.
         calculate_abc(1);
     } else {
+        calibration_terms imported = calibration_terms_in_force();
         for (int k = 0; k < 3; ++k)
-            replace_term(g_abc_terms[k], make_term_vector(terms[k].data(), n));
+            imported.abc[k].reset(make_term_vector(terms[k].data(), n));
+        commit_calibration_terms(std::move(imported));
     }
     clear_trace_pages();
-    g_cal_std_done[0] = g_cal_std_done[1] = g_cal_std_done[2] = 1;
-    g_cal_on = 1;
+    commit_calibration_in_force(true);
     const write_failure not_stored = commit_calibration(before);
     if (not_stored != write_failure::none) {
         if (why) {

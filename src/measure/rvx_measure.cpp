@@ -12,6 +12,7 @@
 
 #include "app/base/board.h"
 #include "app/calfiles/memory_traces.h"
+#include "app/state/calibration_in_force.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"

@@ -6,6 +6,7 @@
 #include "measure/measure_deps.h"
 #include "widgets/trace_screen_style.h"
 
+#include "app/state/calibration_in_force.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"

@@ -7,6 +7,7 @@
 #include "widgets/range_entry.h"
 #include "widgets/rvx_num_input.h"
 
+#include "app/state/calibration_in_force.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"

@@ -8,6 +8,7 @@
 #include "app/settings_at_start.h"
 #include "app/settings/settings_names.h"
 #include "app/startup.h"
+#include "app/state/calibration_in_force.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"

@@ -13,6 +13,7 @@
 #include "app/settings_snapshot.h"
 #include "app/settings/settings_store.h"
 #include "app/startup.h"
+#include "app/state/calibration_in_force.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"

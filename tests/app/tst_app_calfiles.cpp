@@ -17,6 +17,8 @@
 #include "app/settings/store_failures.h"
 #include "app/base/stored_limits.h"
 #include "app/base/sweep_in_force.h"
+#include "app/state/calibration_in_force.h"
+#include "calibration_in_force_setup.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -179,8 +181,8 @@ private slots:
         QVERIFY(QDir().mkdir(g_data_dir));
         load_default_system_para();
         g_stored_cal_kit = {k_cal_kit_unrecorded, 0.0, 0.0};
-        g_cal_on = 0;
-        std::memset(g_cal_std_done, 0, sizeof g_cal_std_done);
+        put_cal_on(0);
+        put_cal_standards(0, 0, 0);
         g_measure_mode = 0;
         g_ecal_id = QStringLiteral("------------");
     }
@@ -312,7 +314,7 @@ private slots:
             g_signal_setting.start_freq = 1.5;
         else
             g_signal_setting.points_index = 1;
-        g_cal_on = 1;
+        put_cal_on(1);
         g_trace_pages[0][2][10] = 3.0;
         QVERIFY(!load_last_cal_file());
         QCOMPARE(int(g_cal_on), 0);
@@ -404,7 +406,7 @@ private slots:
             QVERIFY(file_bytes(path_of(k_last_cal_file)) == stored_275);
 
         // The next start: a calibration that agrees with the stored settings.
-        g_cal_on = 0;
+        put_cal_on(0);
         load_all_setting();
         QCOMPARE(g_signal_setting.points_index, kept ? 2 : 1);
         QCOMPARE(int(g_cal_on), 1);
@@ -432,7 +434,7 @@ private slots:
         QVERIFY(save_system_setting_all());
         make_calibration();
         calibration_backup before;
-        g_cal_on = 1;
+        put_cal_on(1);
         QCOMPARE(int(commit_calibration(before)), int(write_failure::none));
         const QByteArray stored = file_bytes(path_of(k_last_cal_file));
 
@@ -440,7 +442,7 @@ private slots:
         g_devtest_setting.cal_open_phase = open_phase;
         g_devtest_setting.cal_short_phase = short_phase;
         QVERIFY(save_devtest_setting());
-        g_cal_on = 1;
+        put_cal_on(1);
         load_all_setting();
         QCOMPARE(int(g_cal_on), 0);
         QCOMPARE(g_cal_raw[0][1][10], 0.0);
@@ -548,7 +550,7 @@ private slots:
         }
         QCOMPARE(stored_calibration_comes_back(), comes_back);
         g_stored_cal_kit = {k_cal_kit_unrecorded, 0.0, 0.0};
-        g_cal_on = 1;
+        put_cal_on(1);
         load_all_setting();
         QCOMPARE(int(g_cal_on), int(comes_back));
         QCOMPARE(stored_calibration_kit_unread_at_start(), !comes_back);
@@ -581,7 +583,7 @@ private slots:
         const QByteArray stored = file_bytes(path_of(k_last_cal_file));
         const QByteArray settings = file_bytes(path_of(k_devtest_setting_file));
 
-        g_cal_on = 1;
+        put_cal_on(1);
         calibration_backup before;
         g_devtest_setting.cal_kit_type = 1;
         g_devtest_setting.cal_open_phase = g_devtest_setting.cal_short_phase = -20.0;
@@ -598,7 +600,7 @@ private slots:
         QCOMPARE(g_stored_cal_kit.type, 0);
         QVERIFY(file_bytes(path_of(k_last_cal_file)) == stored);
         QVERIFY(file_bytes(path_of(k_devtest_setting_file)) == settings);
-        g_cal_on = 0;
+        put_cal_on(0);
         load_all_setting();
         QCOMPARE(int(g_cal_on), 1);
     }
@@ -676,7 +678,7 @@ private slots:
         QVERIFY(save_system_setting_all());
         make_calibration();
         QVERIFY(save_last_cal_file());
-        g_cal_on = 1;
+        put_cal_on(1);
         calibration_backup before;
         g_devtest_setting.cal_kit_type = 1;
         g_devtest_setting.cal_open_phase = g_devtest_setting.cal_short_phase = -20.0;
@@ -727,10 +729,10 @@ private slots:
         make_calibration();
         if (stored_before)
             QVERIFY(save_last_cal_file());
-        g_cal_on = in_force_before ? 1 : 0;
+        put_cal_on(in_force_before ? 1 : 0);
         calibration_backup before;
         make_calibration();
-        g_cal_on = 1;
+        put_cal_on(1);
         calibration_left left;
         {
             write_protected protect(g_data_dir);
@@ -753,7 +755,7 @@ private slots:
         const QList<QByteArray> fields = lines[200].split(',');
         lines[200] = fields.mid(0, 9).join(',') + ',';
         write_bytes(path_of(k_last_cal_file), lines.join('\n') + '\n');
-        replace_term(g_abc_terms[1], make_filled_term_vector(cplx(9, 9), 551));
+        put_cal_term(cal_term_set::abc, 1, make_filled_term_vector(cplx(9, 9), 551));
         QVERIFY(load_last_cal_file());
         QCOMPARE(int(g_cal_on), 1);
         QVERIFY(std::abs(term(1, 10) - b10) < 1e-4 * std::abs(b10));
@@ -777,8 +779,8 @@ private slots:
     {
         g_signal_setting.stop_freq = 2500.0;
         g_system_setting.display_mode_index = 2;
-        g_cal_on = 1;
-        g_cal_std_done[1] = 1;
+        put_cal_on(1);
+        put_cal_standard(1, 1);
         g_cal_raw[1][0][3] = 4.0;
         QVERIFY(!load_last_cal_file());
         QCOMPARE(int(g_cal_on), 0);
@@ -876,7 +878,7 @@ private slots:
         }
         const QByteArray stored = file_bytes(path_of(k_last_cal_file));
         const cplx a5 = term(0, 5), b5 = term(1, 5), c5 = term(2, 5);
-        g_cal_on = 1;
+        put_cal_on(1);
         const QRegularExpression log_line(QRegularExpression::escape(k_last_cal_file + " refused: " + logged) + "$");
         QTest::ignoreMessage(QtWarningMsg, log_line);
         last_cal_outcome found = last_cal_outcome::taken;
@@ -1104,7 +1106,7 @@ private slots:
         earlier.replace("\nCalIninPhaseOpen=30\n", "\nCalIninPhaseOpen=12\n");
         earlier.replace("\nCalIninPhaseShort=-10\n", "\nCalIninPhaseShort=12\n");
         write_bytes(path_of(k_devtest_setting_file), earlier);
-        g_cal_on = 0;
+        put_cal_on(0);
         load_all_setting();
         QCOMPARE(g_devtest_setting.cal_open_phase, 12.0);
         QVERIFY(stored_calibration_comes_back());

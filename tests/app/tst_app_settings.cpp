@@ -11,6 +11,7 @@
 #include "app/settings/settings_names.h"
 #include "app/settings/settings_store.h"
 #include "app/settings_at_start.h"
+#include "app/state/calibration_in_force.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"

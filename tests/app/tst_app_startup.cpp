@@ -10,6 +10,8 @@
 #include "app/startup.h"
 #include "app/styling.h"
 #include "app/termination.h"
+#include "app/state/calibration_in_force.h"
+#include "calibration_in_force_setup.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -121,8 +123,8 @@ private slots:
         }
         load_default_system_para();
         g_debug_mode = 0;
-        g_cal_on = 0;
-        std::memset(g_cal_std_done, 0, sizeof g_cal_std_done);
+        put_cal_on(0);
+        put_cal_standards(0, 0, 0);
         for (auto& row : g_subsystem_status)
             for (QString& s : row)
                 s = QStringLiteral("-----");
@@ -284,7 +286,7 @@ private slots:
     {
         QVERIFY(QDir().mkpath("mnt/usb"));
         touch(QStringLiteral("mnt/usb/") + k_debug_marker_file);
-        g_cal_on = 1;
+        put_cal_on(1);
         g_cal_raw[0][0][0] = 5.0;
         QVERIFY(!apply_debug_mode());
         QCOMPARE(int(g_debug_mode), 0);
@@ -310,8 +312,8 @@ private slots:
         }
         touch(QString::fromLatin1(k_debug_marker_file));
         g_devtest_setting.cal_kit_type = kit;
-        g_cal_on = 1;
-        g_cal_std_done[0] = 1;
+        put_cal_on(1);
+        put_cal_standard(0, 1);
         g_cal_raw[4][3][1535] = 1.0;
         g_trace_pages[8][5][4095] = 1.0;
         QVERIFY(apply_debug_mode());
@@ -338,7 +340,7 @@ private slots:
         QCOMPARE(g_trace_pages[0][0][0], 3.0);
         QVERIFY(QFileInfo::exists(g_data_dir + k_last_cal_file));
         // The stored calibration is the one the next start restores.
-        g_cal_on = 0;
+        put_cal_on(0);
         QVERIFY(load_last_cal_file());
         QCOMPARE(int(g_cal_on), 1);
     }

@@ -1,6 +1,8 @@
 #pragma once
 // Helpers of the calibration screen tests: readers of the screen's widgets and files.
 #include "app/base/csv_file_names.h"
+#include "app/state/calibration_in_force.h"
+#include "calibration_in_force_setup.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "write_protected.h"
@@ -87,8 +89,8 @@ inline void fresh_calibration_state()
     QDir().mkpath(g_data_dir);
     for (const QString& f : {k_last_cal_file, k_ecal_t_file, k_ecal_x_file})
         QFile::remove(g_data_dir + f);
-    g_cal_on = 0;
-    std::memset(g_cal_std_done, 0, sizeof g_cal_std_done);
+    put_cal_on(0);
+    put_cal_standards(0, 0, 0);
     std::memset(g_cal_raw, 0, sizeof g_cal_raw);
     std::memset(g_trace_pages, 0, sizeof g_trace_pages);
     g_cal_from_measure = 0;

@@ -15,6 +15,8 @@
 #include "app/settings_at_start.h"
 #include "app/settings/settings_store.h"
 #include "app/startup.h"
+#include "app/state/calibration_in_force.h"
+#include "calibration_in_force_setup.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -281,8 +283,8 @@ private slots:
         write_text(g_data_dir + k_ecal_t_file, "old T\n");
         write_text(g_data_dir + k_ecal_x_file, "old X\n");
         g_ecal_id = QStringLiteral("ECAL-AAAA");
-        g_cal_on = 1;
-        g_cal_std_done[0] = g_cal_std_done[1] = g_cal_std_done[2] = 1;
+        put_cal_on(1);
+        put_cal_standards(1, 1, 1);
         g_cal_raw[1][1][3] = 0.75;
         g_devtest_setting.cal_kit_type = 0;
         fake_module module(QStringLiteral("ECAL-BBBB"));
@@ -448,8 +450,8 @@ private slots:
                     g_cal_raw[s][c][i] = g_sim_cal_tables[s][i][c];
         QVERIFY(calculate_abc(1));
         QVERIFY(save_last_cal_file());
-        std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
-        g_cal_on = 1;
+        put_cal_standards(1, 1, 1);
+        put_cal_on(1);
         g_trace_pages[0][0][7] = -31.0;
         const QByteArray stored = file_bytes(g_data_dir + k_last_cal_file);
         const gsl_complex a = gsl_matrix_complex_get(g_abc_terms[0], 100, 0);
@@ -542,8 +544,8 @@ private slots:
         g_devtest_setting.cal_kit_type = 1;
         if (in_force) {
             g_cal_raw[0][0][0] = 0.25; // a manual calibration, stored
-            std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
-            g_cal_on = 1;
+            put_cal_standards(1, 1, 1);
+            put_cal_on(1);
             QVERIFY(save_last_cal_file());
         }
         const QByteArray stored = file_bytes(g_data_dir + k_last_cal_file);
@@ -581,7 +583,7 @@ private slots:
     void an_unoffered_point_count_is_refused()
     {
         g_signal_setting.points_index = 4;
-        g_cal_on = 1;
+        put_cal_on(1);
         fake_module module(k_ecal_no_id);
         module_scope scope(&module);
         const auto log = run_ecal([](QDialog* d) { modal_answers::answer_box(d, true); });

@@ -21,6 +21,8 @@
 #include "app/startup.h"
 #include "app/styling.h"
 #include "app/base/sweep_in_force.h"
+#include "app/state/calibration_in_force.h"
+#include "calibration_in_force_setup.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -281,7 +283,8 @@ private slots:
     // more standard must not make "Cal.On" from zeroed sweeps.
     void opening_without_calibration_forgets_earlier_standards()
     {
-        g_cal_std_done[0] = g_cal_std_done[1] = 1;
+        put_cal_standard(0, 1);
+        put_cal_standard(1, 1);
         g_cal_raw[0][1][10] = 0.5;
         rvx_calibration s(nullptr);
         s.show();
@@ -655,7 +658,7 @@ private slots:
     void home_clears_the_traces_only_without_calibration()
     {
         QFETCH(bool, cal_on);
-        g_cal_on = cal_on;
+        put_cal_on(cal_on);
         g_cal_from_measure = 1;
         g_trace_pages[1][0][5] = 7.0;
         g_devtest_setting.cal_smooth_enable = 0;
@@ -902,7 +905,7 @@ private slots:
             button(first, "btnCalibrationOpen")->click();
             button(first, "btnCalibrationShort")->click();
         }
-        g_cal_on = 1; // keep the data for the picture
+        put_cal_on(1); // keep the data for the picture
         g_cal_from_measure = 1;
         rvx_calibration s(nullptr);
         s.show();
@@ -914,7 +917,7 @@ private slots:
         QCOMPARE(clipped_texts(&s), QStringList());
         save_shot(&s, tag + QStringLiteral("_file"));
         g_cal_from_measure = 0;
-        g_cal_on = 0;
+        put_cal_on(0);
     }
 
 private:

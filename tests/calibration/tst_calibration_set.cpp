@@ -17,6 +17,8 @@
 #include "app/calfiles/last_calibration_file.h"
 #include "app/settings/settings_names.h"
 #include "app/startup.h"
+#include "app/state/calibration_in_force.h"
+#include "calibration_in_force_setup.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -530,7 +532,7 @@ private slots:
         QFETCH(QString, box);
         if (kit_files)
             QVERIFY(write_ecal_files_for_sweep());
-        g_cal_on = cal_on;
+        put_cal_on(cal_on);
         if (!stored)
             QVERIFY(QFile::remove(settings_file_path(k_last_cal_file)));
         const QString kit_stored = stored_kit_settings();
@@ -573,7 +575,7 @@ private slots:
         QVERIFY(lang.loaded);
         QVERIFY(write_ecal_files_for_sweep());
         for (bool cal_on : {true, false}) {
-            g_cal_on = cal_on;
+            put_cal_on(cal_on);
             rvx_calibration_set d(nullptr);
             d.show();
             QStringList problems;

@@ -15,6 +15,7 @@
 #include "app/calfiles/next_start.h"
 #include "app/settings/settings_store.h"
 #include "app/startup.h"
+#include "app/state/calibration_in_force.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -130,14 +131,14 @@ struct process_state {
     {
         std::memcpy(&a, b.constData(), sizeof a);
     }
+    // "Cal.On" and the standards go back with the calibration backup.
     process_state()
     {
         arrays = {bytes_of(g_cal_raw),          bytes_of(g_dsp_raw),          bytes_of(g_trace_pages),
                   bytes_of(g_trace_measured),   bytes_of(g_trace_imported),   bytes_of(g_imported_sweep),
                   bytes_of(g_imported_x_axis),  bytes_of(g_x_axis),           bytes_of(g_phase_deg),
                   bytes_of(g_memory_x_axis),    bytes_of(g_memory_phase_deg), bytes_of(g_freq_axis),
-                  bytes_of(g_gamma_buf),        bytes_of(g_gamma_copy),       bytes_of(g_cal_std_done),
-                  bytes_of(g_cal_on)};
+                  bytes_of(g_gamma_buf),        bytes_of(g_gamma_copy)};
     }
     void restore()
     {
@@ -168,8 +169,6 @@ struct process_state {
         put_back(g_freq_axis, arrays[i++]);
         put_back(g_gamma_buf, arrays[i++]);
         put_back(g_gamma_copy, arrays[i++]);
-        put_back(g_cal_std_done, arrays[i++]);
-        put_back(g_cal_on, arrays[i++]);
     }
 };
 

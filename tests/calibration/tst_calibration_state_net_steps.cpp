@@ -17,6 +17,8 @@
 #include "app/settings/settings_names.h"
 #include "app/settings/settings_store.h"
 #include "app/startup.h"
+#include "app/state/calibration_in_force.h"
+#include "calibration_in_force_setup.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -963,8 +965,8 @@ QStringList start_sweep_lines_told()
 void restart_program()
 {
     // What a new process holds before main() runs.
-    g_cal_on = 0;
-    std::memset(g_cal_std_done, 0, sizeof g_cal_std_done);
+    put_cal_on(0);
+    put_cal_standards(0, 0, 0);
     std::memset(g_cal_raw, 0, sizeof g_cal_raw);
     std::memset(g_dsp_raw, 0, sizeof g_dsp_raw);
     clear_trace_pages();

@@ -1,5 +1,7 @@
 // Open/short/load error model and correction, and the per-mode processing of the
 // corrected sweep into the trace pages.
+#include "app/state/calibration_in_force.h"
+#include "calibration_in_force_setup.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -77,7 +79,7 @@ private slots:
     {
         load_default_system_para();
         g_debug_mode = 0;
-        g_cal_on = 0;
+        put_cal_on(0);
         g_measure_mode = 0;
         std::memset(g_trace_pages, 0, sizeof g_trace_pages);
     }
@@ -289,8 +291,8 @@ private slots:
         g_signal_setting.points_index = 0;
         for (int i = 0; i < 137; ++i)
             put_reflection(3, i, std::polar(0.5, 0.3 * i));
-        for (auto& t : g_abc_terms)
-            replace_term(t, make_filled_term_vector(cplx(0.0, 0.0), 137));
+        for (int k = 0; k < 3; ++k)
+            put_cal_term(cal_term_set::abc, k, make_filled_term_vector(cplx(0.0, 0.0), 137));
         QVERIFY(apply_calibration());
         // The premise: every corrected point is a division by zero.
         for (int i = 0; i < 137; ++i) {
@@ -316,7 +318,7 @@ private slots:
             for (int s = 0; s < 4; ++s)
                 put_reflection(s, i, std::polar(0.2 + 0.2 * s, 0.01 * i * (s + 1)));
         calculate_abc(1);
-        g_cal_on = 1;
+        put_cal_on(1);
         g_signal_setting.points_index = 2;
         QTest::ignoreMessage(QtDebugMsg, "apply_calibration err");
         QVERIFY(!apply_calibration());
@@ -324,11 +326,11 @@ private slots:
         for (int i = 0; i < 551; ++i)
             QCOMPARE(cplx(g_gamma_re[i], g_gamma_im[i]), cplx(1.0, 0.0));
         // Neither do vectors of the wrong length abort the solve.
-        replace_term(g_x_terms[1], make_filled_term_vector(cplx(0.5, 0.0), 3));
+        put_cal_term(cal_term_set::x, 1, make_filled_term_vector(cplx(0.5, 0.0), 3));
         QTest::ignoreMessage(QtDebugMsg, "calculate_abc err");
         QVERIFY(!calculate_abc(0));
         QCOMPARE(term_length(g_abc_terms[2]), 551);
-        replace_term(g_x_terms[0], nullptr);
+        put_cal_term(cal_term_set::x, 0, nullptr);
         QTest::ignoreMessage(QtDebugMsg, "calculate_abc err");
         QVERIFY(!calculate_abc(0));
     }

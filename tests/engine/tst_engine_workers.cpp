@@ -1,6 +1,8 @@
 // Sweep workers on their own threads: calibration standards, a measurement in every
 // mode, the spectrum, the simulated source beyond its table, debug dumps, and the
 // worker host that stops and deletes them.
+#include "app/state/calibration_in_force.h"
+#include "calibration_in_force_setup.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -67,7 +69,7 @@ class tst_engine_workers : public QObject
                 for (int i = 0; i < n; ++i)
                     g_cal_raw[s][c][i] = g_sim_cal_tables[s][i][c];
         QVERIFY(calculate_abc(1));
-        g_cal_on = 1;
+        put_cal_on(1);
     }
 
     void calibrate(rvx_calibration_thread* w)
@@ -124,8 +126,8 @@ private slots:
         rvx_worker_host<rvx_calibration_thread> host(QThread::TimeCriticalPriority);
         g_signal_setting.points_index = 2;
         g_devtest_setting.cal_kit_type = 0;
-        g_cal_on = 0;
-        std::memset(g_cal_std_done, 0, sizeof g_cal_std_done);
+        put_cal_on(0);
+        put_cal_standards(0, 0, 0);
         const int led_before = g_led_on;
         for (int slot : {2, 0}) {
             g_sweep_slot = slot;
@@ -152,8 +154,8 @@ private slots:
         QCOMPARE(g_trace_pages[1][2][10], 0.0);
 
         g_devtest_setting.cal_kit_type = 2;
-        std::memset(g_cal_std_done, 0, sizeof g_cal_std_done);
-        g_cal_on = 0;
+        put_cal_standards(0, 0, 0);
+        put_cal_on(0);
         const gsl_matrix_complex* a = g_abc_terms[0];
         calibrate(host.worker());
         QCOMPARE(g_cal_on, uint8_t(1));
@@ -181,7 +183,7 @@ private slots:
         g_signal_setting.stop_freq = 1300.0;
         const int n = current_points();
         rvx_worker_host<rvx_calibration_thread> cal(QThread::TimeCriticalPriority);
-        std::memset(g_cal_std_done, 0, sizeof g_cal_std_done);
+        put_cal_standards(0, 0, 0);
         calibrate(cal.worker());
         QCOMPARE(g_cal_on, uint8_t(1));
 

@@ -9,6 +9,8 @@
 #include "app/settings/settings_store.h"
 #include "app/base/stored_limits.h"
 #include "app/base/sweep_in_force.h"
+#include "app/state/calibration_in_force.h"
+#include "calibration_in_force_setup.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -154,8 +156,8 @@ void make_calibration()
             for (int i = 0; i < 137; ++i)
                 g_cal_raw[s][c][i] = g_sim_cal_tables[s][i][c];
     QVERIFY(calculate_abc(1));
-    g_cal_on = 1;
-    g_cal_std_done[0] = g_cal_std_done[1] = g_cal_std_done[2] = 1;
+    put_cal_on(1);
+    put_cal_standards(1, 1, 1);
 }
 
 QByteArray cal_header(const char* tag, const char* start, const char* points)
@@ -295,7 +297,7 @@ class tst_files_data_formats : public QObject {
         load_default_spectrum_para();
         g_spectrum_setting.rbw = 123.0;
         g_trace_pages[0][0][0] = -7.0;
-        g_cal_on = 0;
+        put_cal_on(0);
         const int read = kind == 0   ? measure_data_file::import_file(path, 0)
                          : kind == 1 ? cal_data_file::import_file(path)
                          : kind == 2 ? pm_data_file::import_file(path, [] { return true; })
@@ -704,7 +706,7 @@ private slots:
         }
         if (!edit_from.isEmpty())
             text = edited(text, edit_from, edit_to);
-        g_cal_on = cal_on;
+        put_cal_on(cal_on);
         g_devtest_setting.cal_kit_type = 0;
         g_trace_pages[0][2][0] = -7.0;
         g_trace_pages[1][0][0] = -8.0;
@@ -1604,7 +1606,7 @@ private slots:
         QVERIFY(cal_data_file::write_file(path, QStringLiteral("12-22-2016 14:05")));
         load_default_system_para();
         g_devtest_setting.cal_kit_type = 2;
-        g_cal_on = 0;
+        put_cal_on(0);
         QVERIFY(QDir().mkpath(g_data_dir));
         QVERIFY(save_system_setting_all());
         QFile::remove(g_data_dir + k_last_cal_file);
@@ -1643,7 +1645,7 @@ private slots:
 
         load_default_system_para();
         g_devtest_setting.cal_kit_type = 2;
-        g_cal_on = 0;
+        put_cal_on(0);
         g_trace_pages[4][1][3] = 9.0;
         std::memset(g_freq_axis, 0, sizeof g_freq_axis);
         QCOMPARE(cal_data_file::import_file(path), data_file::imported);
@@ -1676,7 +1678,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("cal.csv"));
         QVERIFY(cal_data_file::write_file(path, QStringLiteral("12-22-2016 14:05")));
         load_default_system_para();
-        g_cal_on = 0;
+        put_cal_on(0);
         QCOMPARE(int(cal_data_file::import_file(path)), int(data_file::imported));
         QCOMPARE(int(g_cal_on), 1);
         QCOMPARE(g_signal_setting.start_freq, 870.125);

@@ -25,6 +25,8 @@
 #include "app/settings_at_start.h"
 #include "app/settings/settings_store.h"
 #include "app/startup.h"
+#include "app/state/calibration_in_force.h"
+#include "calibration_in_force_setup.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -151,8 +153,8 @@ bool take_reference_calibration()
         for (int c = 0; c < 3; ++c)
             for (int i = 0; i < 551; ++i)
                 g_cal_raw[s][c][i] = g_sim_cal_tables[s][i][c];
-    std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
-    g_cal_on = 1;
+    put_cal_standards(1, 1, 1);
+    put_cal_on(1);
     return calculate_abc(1);
 }
 
@@ -175,7 +177,7 @@ struct state_kept {
     const uint8_t cal_on = g_cal_on;
     ~state_kept()
     {
-        g_cal_on = cal_on;
+        put_cal_on(cal_on);
         std::memcpy(g_trace_measured, measured.constData(), sizeof g_trace_measured);
         std::memcpy(g_trace_pages, pages.constData(), sizeof g_trace_pages);
         std::copy(x_axis.cbegin(), x_axis.cend(), g_x_axis);
@@ -214,8 +216,8 @@ bool calibrated_with_file_of_another_sweep(int code, int mode, int kit = 0)
     if (!take_reference_calibration())
         return false;
     g_devtest_setting.cal_kit_type = kit;
-    std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
-    g_cal_on = 1;
+    put_cal_standards(1, 1, 1);
+    put_cal_on(1);
     for (int page : {0, 1, 2})
         for (int m = 0; m < 6; ++m)
             std::fill_n(g_trace_pages[page][m], 551, -30.0 - page);
@@ -242,8 +244,8 @@ private slots:
         load_default_tpm_para();
         g_measure_mode = 0;
         g_pm_setting.dev_type_idx = 0;
-        g_cal_on = 0;
-        std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(0));
+        put_cal_on(0);
+        put_cal_standards(0, 0, 0);
         for (const QString& f : k_folders) {
             QDir(f).removeRecursively();
             QDir().mkpath(f);
@@ -445,8 +447,8 @@ private slots:
         if (calibrated)
             QVERIFY(take_reference_calibration());
         else
-            for (gsl_matrix_complex*& terms : g_abc_terms)
-                replace_term(terms, nullptr); // no calibration in force, as after a fresh start
+            for (int k = 0; k < 3; ++k)
+                put_cal_term(cal_term_set::abc, k, nullptr); // no calibration in force, as after a fresh start
         for (auto& series : g_pm_series)
             series.clear();
         // A capture file on the disk is not what the dialog stores.
@@ -1251,7 +1253,7 @@ private slots:
         }
         write_bytes(folder + saved[0], text);
         // What an import would replace, set apart from the file's contents.
-        g_cal_on = 0;
+        put_cal_on(0);
         g_trace_pages[0][category == 3 ? 5 : g_measure_mode][0] = 7.0;
         for (auto& series : g_pm_series)
             series.clear();
@@ -1278,8 +1280,8 @@ private slots:
         g_signal_setting.stop_freq = 885.375;
         derive_freq_axis();
         QVERIFY(take_reference_calibration());
-        std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
-        g_cal_on = 1;
+        put_cal_standards(1, 1, 1);
+        put_cal_on(1);
         for (int i = 0; i < 551; ++i) {
             g_trace_pages[0][2][i] = -20.0;
             g_phase_deg[i] = 10.0;
@@ -1293,7 +1295,7 @@ private slots:
 
         load_default_system_para();
         derive_freq_axis();
-        g_cal_on = 0;
+        put_cal_on(0);
         for (int code : {2, 6}) {
             run_dialog(code, [](rvx_save_import* d) {
                 click_row(d, 0);
@@ -1866,8 +1868,8 @@ private slots:
         derive_freq_axis();
         QVERIFY(take_reference_calibration());
         g_devtest_setting.cal_kit_type = 0;
-        std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
-        g_cal_on = 1;
+        put_cal_standards(1, 1, 1);
+        put_cal_on(1);
         clear_trace_pages();
         rvx_measure s(nullptr);
         s.open_timer->stop();
@@ -1919,7 +1921,7 @@ private slots:
         boxes.others = modal_answers::leave_alone;
         run_dialog(1, [](rvx_save_import* d) { child<QPushButton>(d, "btnSaveImportOK")->click(); });
         QCOMPARE(QDir(QStringLiteral("CalibrationData")).entryList(QDir::Files).size(), 1);
-        g_cal_on = 0;
+        put_cal_on(0);
         {
             file_size_limit::scope full{0};
             QVERIFY(full.active());

@@ -7,6 +7,8 @@
 #include "measure_setup/rvx_measure_frequency_set.h"
 #include "widgets/widgets_test_util.h"
 
+#include "app/state/calibration_in_force.h"
+#include "calibration_in_force_setup.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -38,7 +40,7 @@ private slots:
     void init()
     {
         load_default_system_para();
-        g_cal_on = 1;
+        put_cal_on(1);
         g_preview_accepted = 0;
     }
 

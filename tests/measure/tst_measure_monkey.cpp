@@ -4,6 +4,7 @@
 // must still be sound.
 #include "measure/rvx_measure.h"
 
+#include "app/state/calibration_in_force.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"

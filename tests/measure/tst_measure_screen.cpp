@@ -12,6 +12,8 @@
 #include "app/settings/settings_names.h"
 #include "app/settings/settings_not_read.h"
 #include "app/settings/settings_store.h"
+#include "app/state/calibration_in_force.h"
+#include "calibration_in_force_setup.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -276,7 +278,7 @@ private slots:
         QDir(QStringLiteral("MeasureData")).removeRecursively(); // each test sees only its own files
         QDir().mkpath(QStringLiteral("MeasureData"));
         clear_trace_pages();
-        g_cal_on = 0;
+        put_cal_on(0);
         g_work_velocity = 1.0;
         g_measure_mode = 0;
         for (int m = 0; m < 5; ++m)
@@ -1034,8 +1036,8 @@ private slots:
         QFETCH(bool, calibrated);
         QFETCH(QStringList, told);
         const uint8_t cal_on = g_cal_on;
-        const auto restore = qScopeGuard([cal_on] { g_cal_on = cal_on; });
-        g_cal_on = calibrated ? 1 : 0;
+        const auto restore = qScopeGuard([cal_on] { put_cal_on(cal_on); });
+        put_cal_on(calibrated ? 1 : 0);
         g_measure_mode = 0;
         QFile::remove(g_data_dir + QStringLiteral("/last_memory_file_dtf.csv"));
         QDir(QStringLiteral("MeasureData")).removeRecursively();

@@ -3,6 +3,8 @@
 // by object name.
 #include "measure/rvx_measure.h"
 
+#include "app/state/calibration_in_force.h"
+#include "calibration_in_force_setup.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -788,7 +790,7 @@ private slots:
     void f6_asks_for_a_sweep()
     {
         open_screen();
-        g_cal_on = 0;
+        put_cal_on(0);
         modal_answers boxes(screen.get());
         press(k_key_f6);  // not calibrated: the warning, no sweep
         QCOMPARE(boxes.log.size(), 1);

@@ -19,6 +19,7 @@
 #include "app/settings/settings_store.h"
 #include "app/app_test_util.h"
 #include "app/state/state_settings.h"
+#include "calibration_in_force_setup.h"
 #include "measure_setup/core/sweep_range.h"
 #include "file_size_limit.h"
 
@@ -101,7 +102,7 @@ private slots:
         QFile::remove(measure_setup::signal_list_path());
         QFile::remove(measure_setup::cable_list_path());
         g_measure_mode = 0;
-        g_cal_on = 1;
+        put_cal_on(1);
         std::fill(&g_trace_pages[0][0][0], &g_trace_pages[0][0][0] + sizeof(g_trace_pages) / sizeof(double), -1.0);
     }
 

@@ -7,6 +7,7 @@
 #include "widgets/modal_answers.h"
 
 #include "app/settings/settings_store.h"
+#include "app/state/calibration_in_force.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "engine/engine_workers.h"

@@ -16,6 +16,8 @@
 #include "app/settings_at_start.h"
 #include "app/settings/settings_names.h"
 #include "app/settings/settings_store.h"
+#include "app/state/calibration_in_force.h"
+#include "calibration_in_force_setup.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -234,8 +236,8 @@ private slots:
             }
         }
         g_devtest_setting.cal_kit_type = kit;
-        g_cal_on = 1;
-        std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
+        put_cal_on(1);
+        put_cal_standards(1, 1, 1);
         for (int s = 0; s < 5; ++s)
             std::fill(g_cal_raw[s][1], g_cal_raw[s][1] + k_raw_points, 0.5);
         std::fill(&g_trace_pages[0][0][0], &g_trace_pages[0][0][0] + sizeof(g_trace_pages) / sizeof(double), -3.0);
@@ -319,8 +321,8 @@ private slots:
         // Calibrated over 1..6000 MHz at 551 points and stored.
         make_calibration();
         QVERIFY(save_last_cal_file());
-        std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
-        g_cal_on = 1;
+        put_cal_standards(1, 1, 1);
+        put_cal_on(1);
         const double raw = g_cal_raw[1][0][100];
         const auto zero = measure_setup::traces_on_rederive::zero;
 
@@ -406,8 +408,8 @@ private slots:
     {
         make_calibration();
         QVERIFY(save_last_cal_file());
-        std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
-        g_cal_on = 1;
+        put_cal_standards(1, 1, 1);
+        put_cal_on(1);
         const auto zero = measure_setup::traces_on_rederive::zero;
         const measure_setup::sweep_def calibrated = measure_setup::stored_sweep();
         const int off = int(measure_setup::sweep_change::calibration_off);
@@ -435,7 +437,7 @@ private slots:
     {
         write_kit_files();
         g_devtest_setting.cal_kit_type = 2;
-        g_cal_on = 0;
+        put_cal_on(0);
         measure_setup::sweep_change done;
         {
             file_size_limit::scope full{rlim_t(0)};
@@ -549,8 +551,8 @@ private slots:
         write_kit_files();
         make_calibration();
         QVERIFY(save_last_cal_file());
-        g_cal_on = 1;
-        std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
+        put_cal_on(1);
+        put_cal_standards(1, 1, 1);
         std::fill(&g_trace_pages[0][0][0], &g_trace_pages[0][0][0] + sizeof(g_trace_pages) / sizeof(double), -3.0);
         QVERIFY(save_system_setting_all());
         const QStringList files{k_signal_setting_file, k_devtest_setting_file, k_last_cal_file};
@@ -615,10 +617,10 @@ private slots:
         if (calibrated) {
             make_calibration();
             QVERIFY(save_last_cal_file());
-            g_cal_on = 1;
-            std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
+            put_cal_on(1);
+            put_cal_standards(1, 1, 1);
         } else {
-            g_cal_on = 0;
+            put_cal_on(0);
         }
         QVERIFY(save_system_setting_all());
         const measure_setup::sweep_def before = measure_setup::stored_sweep();
@@ -741,8 +743,8 @@ private slots:
         QFETCH(double, stop_after);
         QFETCH(QStringList, lines);
         QVERIFY(write_reference_kit_files("1805", "1880"));
-        g_cal_on = 0;
-        std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(0));
+        put_cal_on(0);
+        put_cal_standards(0, 0, 0);
         g_devtest_setting.cal_kit_type = kit;
         set_sweep_in_force(start, stop, 2);
         QVERIFY(save_system_setting_all());

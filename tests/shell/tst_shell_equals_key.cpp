@@ -8,6 +8,8 @@
 // to its range it stays on the value's key. An "=" for a box that closes by itself as
 // it is pressed reaches no dialog behind the box, nor does a key held on a box or pad
 // that its press closed.
+#include "app/state/calibration_in_force.h"
+#include "calibration_in_force_setup.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "calibration/rvx_calibration_set.h"
@@ -404,7 +406,7 @@ private slots:
         QDir().mkpath(g_data_dir);
         for (const char* folder : {"MeasureData", "mnt/usb"})
             QDir().mkpath(QLatin1String(folder));
-        g_cal_on = 1;
+        put_cal_on(1);
     }
     void cleanupTestCase() { stop_dialog_fixture(); }
 

@@ -56,6 +56,8 @@
 #include "app/settings/settings_store.h"
 #include "app/startup.h"
 #include "engine/engine_workers.h"
+#include "app/state/calibration_in_force.h"
+#include "calibration_in_force_setup.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -403,7 +405,7 @@ const QString k_long_firmware_name = long_file_name(QStringLiteral("fw"), QStrin
 maker uncalibrated(const maker& make)
 {
     return [make]() -> QWidget* {
-        g_cal_on = 0;
+        put_cal_on(0);
         return make();
     };
 }
@@ -930,7 +932,7 @@ void open_view(opened_view* o, int view, int language)
     QVERIFY(o->lang.loaded);
     g_system_setting.language_index = language;
     clear_trace_pages();
-    g_cal_on = 1; // the uncalibrated views clear it in their maker
+    put_cal_on(1); // the uncalibrated views clear it in their maker
     g_scan_speed = 1;
     g_system_setting.backlight_index = 1; // the lowest level's view presses its key
     fill_battery_info(); // in the row's language, as the program fills it after its language

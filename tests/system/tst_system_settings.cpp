@@ -14,6 +14,8 @@
 #include "app/base/sweep_in_force.h"
 #include "app/settings/settings_store.h"
 #include "app/startup.h"
+#include "app/state/calibration_in_force.h"
+#include "calibration_in_force_setup.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -981,7 +983,7 @@ private slots:
             set_sweep_in_force(defaults.start_freq, defaults.stop_freq, defaults.points_index);
         else
             set_sweep_in_force(700, 1000, 0);
-        g_cal_on = 0;
+        put_cal_on(0);
         if (calibrated)
             QVERIFY(store_a_calibration());
         rvx_dlg_sysset d;

@@ -1,5 +1,7 @@
 // Calibration progress dialog: the standard's text, the acquisition on the worker's
 // thread, and closing by itself when the worker reports.
+#include "app/state/calibration_in_force.h"
+#include "calibration_in_force_setup.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -64,7 +66,7 @@ private slots:
     void shows_the_standard_and_closes_when_the_worker_reports()
     {
         g_sweep_slot = 1;
-        g_cal_std_done[1] = 0;
+        put_cal_standard(1, 0);
         rvx_calibration_process d;
         QCOMPARE(d.findChild<QLabel*>(QStringLiteral("lblCalibrationProcessTitle"))->text(), QStringLiteral("Tip"));
         QCOMPARE(d.findChild<QLabel*>(QStringLiteral("lblCalibrationProcess"))->text(),
@@ -139,7 +141,7 @@ private slots:
         };
         engine_install_services(watch);
         g_sweep_slot = 2;
-        g_cal_std_done[2] = 0;
+        put_cal_standard(2, 0);
         auto* d = new rvx_calibration_process;
         QTRY_COMPARE_WITH_TIMEOUT(lit.load(), 1, 10000);
         QCOMPARE(int(g_cal_std_done[2]), 0);

@@ -7,6 +7,7 @@
 #include "app/calfiles/next_start.h"
 #include "app/settings/settings_names.h"
 #include "app/settings/settings_store.h"
+#include "app/state/calibration_in_force.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -39,23 +40,6 @@ bool calibration_in_force()
     return true;
 }
 
-void clear_calibration_flags()
-{
-    g_cal_on = 0;
-    g_cal_std_done[0] = g_cal_std_done[1] = g_cal_std_done[2] = 0;
-}
-
-namespace {
-gsl_matrix_complex* copy_term(const gsl_matrix_complex* m)
-{
-    if (!m)
-        return nullptr;
-    gsl_matrix_complex* c = gsl_matrix_complex_alloc(m->size1, m->size2);
-    if (c)
-        gsl_matrix_complex_memcpy(c, m);
-    return c;
-}
-} // namespace
 
 struct calibration_backup::kept {
     double start = 0.0, stop = 0.0;
@@ -64,9 +48,7 @@ struct calibration_backup::kept {
     calibration_kit kit{};        // in force
     calibration_kit stored_kit{}; // the stored calibration's
     std::vector<double> raw; // slots 0..2 of g_cal_raw
-    gsl_matrix_complex* terms[9] = {};
-    bool cal_on = false;
-    uint8_t std_done[3] = {};
+    calibration_in_force_kept cal;
     std::vector<double> pages;
     uint8_t measured[k_measure_modes] = {};
     uint8_t imported[k_measure_modes] = {};
@@ -102,13 +84,7 @@ calibration_backup::calibration_backup() : k(new kept)
     k->kit = calibration_kit_in_force();
     k->stored_kit = g_stored_cal_kit;
     k->raw.assign(&g_cal_raw[0][0][0], &g_cal_raw[3][0][0]);
-    for (int t = 0; t < 3; ++t) {
-        k->terms[t] = copy_term(g_x_terms[t]);
-        k->terms[3 + t] = copy_term(g_t_terms[t]);
-        k->terms[6 + t] = copy_term(g_abc_terms[t]);
-    }
-    k->cal_on = g_cal_on != 0;
-    std::copy(std::begin(g_cal_std_done), std::end(g_cal_std_done), k->std_done);
+    k->cal = keep_calibration_in_force();
     k->pages.assign(&g_trace_pages[0][0][0], &g_trace_pages[0][0][0] + sizeof g_trace_pages / sizeof(double));
     std::copy(std::begin(g_trace_measured), std::end(g_trace_measured), k->measured);
     std::copy(std::begin(g_trace_imported), std::end(g_trace_imported), k->imported);
@@ -123,11 +99,7 @@ calibration_backup::calibration_backup() : k(new kept)
     }
 }
 
-calibration_backup::~calibration_backup()
-{
-    for (gsl_matrix_complex*& t : k->terms)
-        replace_term(t, nullptr);
-}
+calibration_backup::~calibration_backup() = default;
 
 void calibration_backup::restore()
 {
@@ -138,13 +110,7 @@ void calibration_backup::restore()
     g_devtest_setting.cal_short_phase = k->kit.short_phase;
     g_stored_cal_kit = k->stored_kit;
     std::copy(k->raw.begin(), k->raw.end(), &g_cal_raw[0][0][0]);
-    for (int t = 0; t < 3; ++t) {
-        replace_term(g_x_terms[t], copy_term(k->terms[t]));
-        replace_term(g_t_terms[t], copy_term(k->terms[3 + t]));
-        replace_term(g_abc_terms[t], copy_term(k->terms[6 + t]));
-    }
-    g_cal_on = k->cal_on ? 1 : 0;
-    std::copy(std::begin(k->std_done), std::end(k->std_done), g_cal_std_done);
+    put_back_calibration(k->cal);
     std::copy(k->pages.begin(), k->pages.end(), &g_trace_pages[0][0][0]);
     std::copy(std::begin(k->measured), std::end(k->measured), g_trace_measured);
     std::copy(std::begin(k->imported), std::end(k->imported), g_trace_imported);
@@ -152,7 +118,7 @@ void calibration_backup::restore()
 
 bool calibration_backup::was_in_force() const
 {
-    return k->cal_on;
+    return k->cal.on;
 }
 
 namespace {

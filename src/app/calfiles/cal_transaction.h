@@ -28,8 +28,6 @@ struct calibration_left {
 // it (standards zeroed, the terms of a calibration switched off or of the start-up
 // computation) is no calibration, and nothing saves it as one.
 bool calibration_in_force();
-// "Cal.On" and the three standard flags off.
-void clear_calibration_flags();
 
 // Everything that taking over a calibration may change, kept while the object lives so
 // that restore() puts it back as it was: the sweep (start, stop, points index, and the

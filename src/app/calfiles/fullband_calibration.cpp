@@ -4,6 +4,7 @@
 #include "app/calfiles/calibration_data_rule.h"
 #include "app/base/csv_number_text.h"
 #include "app/calfiles/fullband_kit_files.h"
+#include "app/state/calibration_in_force.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 using namespace fullband_kit;
@@ -117,14 +119,15 @@ void resample_file_standard(const ecal_file& f, int s, double start, double stop
                       {out[col_phase], out[col_magnitude], out[col_gain]});
 }
 
-// Takes over the checked pair of files for the sweep range [start, stop].
-void commit_ecal(const ecal_file& t, const ecal_file& x, double start, double stop)
+// Takes over the checked pair of files for the sweep range [start, stop]: the kit's and
+// the standards' terms into `terms`, the raw standards, the module and the sweep in force.
+void take_ecal(const ecal_file& t, const ecal_file& x, double start, double stop, calibration_terms& terms)
 {
     const int n = current_points();
     std::vector<double> re(static_cast<size_t>(n)), im(static_cast<size_t>(n));
     for (int k = 0; k < 3; ++k) {
         resample_file_reflection(t, k, start, stop, n, re.data(), im.data());
-        replace_term(g_t_terms[k], make_term_vector(re.data(), im.data(), n));
+        terms.t[k].reset(make_term_vector(re.data(), im.data(), n));
     }
     for (int s = 0; s < 3; ++s) {
         double* const cols[3] = {g_cal_raw[s][col_phase], g_cal_raw[s][col_magnitude], g_cal_raw[s][col_gain]};
@@ -135,7 +138,7 @@ void commit_ecal(const ecal_file& t, const ecal_file& x, double start, double st
     for (int k = 0; k < 3; ++k) {
         resample_column(x, x.columns[static_cast<size_t>(9 + 2 * k)], start, stop, n, re.data());
         resample_column(x, x.columns[static_cast<size_t>(10 + 2 * k)], start, stop, n, im.data());
-        replace_term(g_x_terms[k], make_term_vector(re.data(), im.data(), n));
+        terms.x[k].reset(make_term_vector(re.data(), im.data(), n));
     }
     // The measured (X) file names the module.
     g_ecal_id = x.id;
@@ -205,12 +208,15 @@ bool load_ecal_data()
     if (!t_ok || !x_ok || !ecal_pair_matches(t, x) || !ecal_sweep_range(t, x, &start, &stop))
         return false;
     calibration_backup backup;
-    commit_ecal(t, x, start, stop);
+    calibration_terms terms = calibration_terms_in_force();
+    take_ecal(t, x, start, stop, terms);
     // The measured standards from their raw sweeps, the kit model as the T file stored
     // it: the manual kit's phases, whatever they are now, are no part of this kit, so the
     // same two files give the same terms whatever was chosen in between.
-    calculate_x1x2x3();
-    if (calculate_abc(0) && current_calibration_usable())
+    calculate_x1x2x3(terms);
+    const bool solved = calculate_abc(terms, 0);
+    commit_calibration_terms(std::move(terms));
+    if (solved && current_calibration_usable())
         return true;
     // Standards that do not determine the terms are no calibration: keep the one in force.
     qWarning("stored calibration refused: its standards do not determine the error terms");

@@ -10,6 +10,7 @@
 #include "app/calfiles/fullband_calibration.h"
 #include "app/settings/ini_files.h"
 #include "app/settings/settings_store.h"
+#include "app/state/calibration_in_force.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -26,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 // ---------------------------------------------------------------------------------------
@@ -141,7 +143,7 @@ bool take_last_cal_file(last_cal_outcome* found, bounded_read* read_as)
     if (!exists || !read) {
         // No stored calibration: the instrument is simply not calibrated. The settings
         // just loaded stay as they are and nothing is written.
-        clear_calibration_flags();
+        turn_calibration_off(calibration_off_cause::stored_read);
         std::memset(g_cal_raw, 0, sizeof g_cal_raw);
         if (!exists) {
             *found = last_cal_outcome::missing;
@@ -153,7 +155,7 @@ bool take_last_cal_file(last_cal_outcome* found, bounded_read* read_as)
     }
 
     const QVector<QStringList> table = parse_csv_table(bytes, k_cal_file_max_lines, 15);
-    clear_calibration_flags();
+    turn_calibration_off(calibration_off_cause::stored_read);
     std::memset(g_cal_raw, 0, sizeof g_cal_raw);
     clear_trace_pages();
 
@@ -229,9 +231,11 @@ bool take_last_cal_file(last_cal_outcome* found, bounded_read* read_as)
         for (int s = 0; s < 3; ++s)
             for (int c = 0; c < 3; ++c)
                 std::copy_n(&raw[static_cast<size_t>((s * 3 + c) * n)], n, g_cal_raw[s][c]);
+        calibration_terms stored = calibration_terms_in_force();
         for (int k = 0; k < 3; ++k)
-            replace_term(g_abc_terms[k], make_term_vector(&terms[static_cast<size_t>(2 * k * n)],
-                                                       &terms[static_cast<size_t>((2 * k + 1) * n)], n));
+            stored.abc[k].reset(make_term_vector(&terms[static_cast<size_t>(2 * k * n)],
+                                                 &terms[static_cast<size_t>((2 * k + 1) * n)], n));
+        commit_calibration_terms(std::move(stored));
     }
     *found = last_cal_outcome::taken;
     return true;
@@ -245,10 +249,8 @@ bool load_last_cal_file(last_cal_outcome* outcome, bounded_read* read)
     const bool taken = take_last_cal_file(&found, &read_as);
     if (read)
         *read = read_as;
-    if (taken) {
-        g_cal_std_done[0] = g_cal_std_done[1] = g_cal_std_done[2] = 1;
-        g_cal_on = 1;
-    }
+    if (taken)
+        commit_calibration_in_force(true);
     if (outcome)
         *outcome = found;
     return taken;

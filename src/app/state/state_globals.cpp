@@ -21,8 +21,6 @@ uint8_t g_low_battery_alarm = 1;
 uint8_t g_scan_speed = 1;
 double g_work_velocity = 1.0;
 
-uint8_t g_cal_on = 0;
-uint8_t g_cal_std_done[3] = {0, 0, 0};
 uint8_t g_debug_mode = 0;
 
 QString g_device_sn = QStringLiteral("----------");
@@ -76,9 +74,6 @@ QString g_ecal_port_name = QStringLiteral("/dev/ttyUSB4");
 
 double g_cal_raw[5][4][k_raw_points];
 double g_dsp_raw[5][4][k_raw_points];
-gsl_matrix_complex* g_x_terms[3] = {nullptr, nullptr, nullptr};
-gsl_matrix_complex* g_t_terms[3] = {nullptr, nullptr, nullptr};
-gsl_matrix_complex* g_abc_terms[3] = {nullptr, nullptr, nullptr};
 double g_gamma_buf[2][k_raw_points];
 double (&g_gamma_re)[k_raw_points] = g_gamma_buf[0];
 double (&g_gamma_im)[k_raw_points] = g_gamma_buf[1];

@@ -10,7 +10,6 @@
 #include <QTranslator>
 #include <QVector>
 #include <cstdint>
-#include <gsl/gsl_matrix.h>
 
 class QThread;
 class rvx_uartkeypad_thread;
@@ -41,9 +40,7 @@ extern uint8_t g_low_battery_alarm;   // initially 1
 extern uint8_t g_scan_speed;          // 0 "High Speed", 1 "Low Speed"; initially 1
 extern double g_work_velocity;        // velocity factor of the distance axis; initially 1.0
 
-// --- calibration state and debug mode --------------------------------------------
-extern uint8_t g_cal_on;
-extern uint8_t g_cal_std_done[3];     // open, short, load measured
+// --- debug mode (the calibration in force: calibration_in_force.h) ----------------
 extern uint8_t g_debug_mode;
 
 // --- device identity and status texts ---------------------------------------------
@@ -84,12 +81,9 @@ extern int32_t g_dsp_handle;          // stays -1: no DSP board in this build
 extern int32_t g_ecal_fd;
 extern QString g_ecal_port_name;      // "/dev/ttyUSB4" unless "port_ecal.ini" names another
 
-// --- raw sweeps, calibration terms, reflection, axes and trace pages ---------------
+// --- raw sweeps, reflection, axes and trace pages ---------------
 extern double g_cal_raw[5][4][k_raw_points];  // [slot][column][point]
 extern double g_dsp_raw[5][4][k_raw_points];
-extern gsl_matrix_complex* g_x_terms[3];      // X1..X3, N x 1 each (null until computed)
-extern gsl_matrix_complex* g_t_terms[3];      // T1..T3
-extern gsl_matrix_complex* g_abc_terms[3];    // A, B, C
 // Corrected reflection: the imaginary array directly follows the real one.
 extern double g_gamma_buf[2][k_raw_points];
 extern double (&g_gamma_re)[k_raw_points];

@@ -13,6 +13,7 @@
 #include "app/settings_snapshot.h"
 #include "app/settings/settings_names.h"
 #include "app/settings/settings_store.h"
+#include "app/state/calibration_in_force.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -102,8 +103,7 @@ bool sweep_equal(const sweep_def& a, const sweep_def& b)
 
 void switch_calibration_off()
 {
-    g_cal_on = 0;
-    std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(0));
+    turn_calibration_off(calibration_off_cause::sweep_changed);
     std::memset(g_cal_raw, 0, sizeof(g_cal_raw));
     clear_trace_pages();
 }
@@ -171,8 +171,7 @@ sweep_change apply_sweep_change(const sweep_def& sweep, traces_on_rederive trace
         before.restore();
         return sweep_change::kit_refused;
     }
-    std::fill(std::begin(g_cal_std_done), std::end(g_cal_std_done), uint8_t(1));
-    g_cal_on = 1;
+    commit_calibration_in_force(true);
     // A swept row stands at the frequencies it was swept at: kept only while its sweep
     // stays in force (a kit changed alone), never shown at another one's.
     if (traces == traces_on_rederive::zero || !sweep_equal(was, stored_sweep()))
