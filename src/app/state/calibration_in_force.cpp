@@ -41,12 +41,6 @@ void put_back_term(gsl_matrix_complex*& slot, const gsl_matrix_complex* kept)
         take(slot, copy_of(kept));
 }
 
-void copy_set(term_vector (&to)[3], const term_vector (&from)[3])
-{
-    for (int k = 0; k < 3; ++k)
-        to[k].reset(copy_of(from[k].get()));
-}
-
 void copy_set(term_vector (&to)[3], gsl_matrix_complex* const (&from)[3])
 {
     for (int k = 0; k < 3; ++k)
@@ -64,21 +58,6 @@ void term_vector_free::operator()(gsl_matrix_complex* m) const
 {
     if (m)
         gsl_matrix_complex_free(m);
-}
-
-calibration_terms::calibration_terms(const calibration_terms& other)
-{
-    *this = other;
-}
-
-calibration_terms& calibration_terms::operator=(const calibration_terms& other)
-{
-    if (this != &other) {
-        copy_set(x, other.x);
-        copy_set(t, other.t);
-        copy_set(abc, other.abc);
-    }
-    return *this;
 }
 
 calibration_kit calibration_solved_kit()

@@ -19,17 +19,11 @@ struct term_vector_free {
 using term_vector = std::unique_ptr<gsl_matrix_complex, term_vector_free>;
 
 // A set of the nine term vectors a calibration is solved into, apart from the one in
-// force until it is committed. Copies are deep.
+// force until it is committed (a deep copy of that one: calibration_terms_in_force).
 struct calibration_terms {
     term_vector x[3];
     term_vector t[3];
     term_vector abc[3];
-    calibration_terms() = default;
-    calibration_terms(const calibration_terms& other);
-    calibration_terms& operator=(const calibration_terms& other);
-    calibration_terms(calibration_terms&&) = default;
-    calibration_terms& operator=(calibration_terms&&) = default;
-    ~calibration_terms() = default;
 };
 
 // The sweep a calibration's terms belong to, as the signal settings held it.
