@@ -81,7 +81,7 @@ extern int32_t g_dsp_handle;          // stays -1: no DSP board in this build
 extern int32_t g_ecal_fd;
 extern QString g_ecal_port_name;      // "/dev/ttyUSB4" unless "port_ecal.ini" names another
 
-// --- raw sweeps, reflection, axes and trace pages ---------------
+// --- raw sweeps, reflection, axes and trace pages ---------------------------------
 extern double g_cal_raw[5][4][k_raw_points];  // [slot][column][point]
 extern double g_dsp_raw[5][4][k_raw_points];
 // Corrected reflection: the imaginary array directly follows the real one.
