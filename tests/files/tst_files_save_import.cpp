@@ -1455,7 +1455,7 @@ private slots:
         QCOMPARE(cal_data_file::file_text(QStringLiteral("now")), calibration);
     }
 
-    // A calibration file brings the Default kit, type and phases together. Under the User
+    // A calibration file made with the Default kit brings it, type and phases together. Under the User
     // Define kit (30 / -10), and under RaroDur with those phases left from it, the
     // question names the kit the file replaces, the box after says which kit is now in
     // force and waits for Ok, and the kit in force is what the box says, before and
