@@ -460,8 +460,7 @@ bool rvx_save_import::import_file(const QString& path)
         imported = true;
         const QStringList not_saved = not_saved_lines(stores_not_kept_since(before));
         // A calibration whose kit was not found is told so with the kit it stays under.
-        QString kit_line = category_of(code) == calibration ? kit_left_line(kit_before, calibration_kit_in_force())
-                                                            : QString();
+        QString kit_line = kit_left_line(kit_before, calibration_kit_in_force());
         if (category_of(code) == calibration && !kit_in_force_reproduces_calibration())
             kit_line = kit_line.isEmpty() ? kit_not_found_line()
                                           : QObject::tr("%1. %2", "the kit now, then what its kit not found means")

@@ -24,6 +24,7 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
+#include "engine/engine_calibration.h"
 #include "engine/engine_workers.h"
 #include "measure/rvx_measure.h"
 #include "shell/rvx_main.h"
@@ -262,6 +263,9 @@ private slots:
         for (int c = 0; c < 3; ++c)
             for (int i = 0; i < n; ++i)
                 g_cal_raw[slot_open][c][i] = g_sim_cal_tables[slot_short][i][c] * f.scale + f.offset;
+        // The calibration in force is the one that Open gives with the other two: a
+        // standard joins only terms its kit gives from the raw sweeps kept beside them.
+        QVERIFY(calculate_abc(1));
         QVERIFY(save_last_cal_file());
         const QByteArray stored = file_bytes(g_data_dir + k_last_cal_file);
         const std::vector<double> short_before(&g_cal_raw[slot_short][0][0], &g_cal_raw[slot_short][0][0] + 3 * k_raw_points);
