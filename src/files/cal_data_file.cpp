@@ -151,16 +151,11 @@ data_file::import_status import_file(const QString& path, const kit_question& as
         return data_file::refuse_no_calibration(why, first, n);
 
     // The file names no kit: it is the one whose standards its raw sweeps solve to its
-    // terms with. Raw sweeps alone are solved here, with the Default kit. None found, the
-    // calibration keeps its terms under the manual kit in force, over which no standard is
-    // then measured alone (kit_in_force_reproduces_calibration); the electronic kit's
-    // calibration comes from its files only, so the Default kit replaces it then.
+    // terms with. Raw sweeps alone are solved here, with the Default kit.
     const calibration_kit kit_before = calibration_kit_in_force();
     const calibration_kit found
         = raw_only ? k_default_kit : kit_reproducing_terms(raw_columns.data(), term_columns.data(), start, stop, n);
-    const calibration_kit kit_brought = found.type != k_cal_kit_unknown      ? found
-                                        : kit_before.type != k_cal_kit_electronic ? kit_before
-                                                                                  : k_default_kit;
+    const calibration_kit kit_brought = kit_taken_with_terms(found, kit_before);
 
     std::vector<cplx> terms[3];
     if (raw_only) {

@@ -2,6 +2,7 @@
 
 #include "files/file_manager_core.h"
 
+#include "app/calfiles/calibration_kit_match.h"
 #include "app/calfiles/calibration_kits.h"
 
 #include "app/state/state_globals.h"
@@ -162,10 +163,7 @@ QStringList calibration_question_lines(int code, double start, double stop, int 
                               .arg(points_for_index(points_index));
     if (category_of(code) == calibration) {
         const QString file = QObject::tr("The file's calibration: %1").arg(sweep);
-        // Kept under the manual kit in force; the electronic kit gives way to the Default.
-        const calibration_kit kit = kit_brought.type != k_cal_kit_unknown        ? kit_brought
-                                    : kit_before.type != k_cal_kit_electronic ? kit_before
-                                                                              : k_default_kit;
+        const calibration_kit kit = kit_taken_with_terms(kit_brought, kit_before);
         const bool same_kit = measure_setup::kit_name(kit_before) == measure_setup::kit_name(kit);
         const QString with_kit = same_kit ? file
                                           : QObject::tr("%1, with the %2 kit in place of %3")

@@ -48,6 +48,13 @@ calibration_kit kit_reproducing_terms(const double* raw, const double* terms, do
     return {k_cal_kit_unknown, 0.0, 0.0};
 }
 
+calibration_kit kit_taken_with_terms(const calibration_kit& found, const calibration_kit& in_force)
+{
+    if (found.type != k_cal_kit_unknown)
+        return found;
+    return in_force.type != k_cal_kit_electronic ? in_force : k_default_kit;
+}
+
 bool kit_in_force_reproduces_calibration()
 {
     if (!g_cal_on || g_devtest_setting.cal_kit_type == k_cal_kit_electronic)

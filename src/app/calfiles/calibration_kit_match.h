@@ -19,6 +19,13 @@ std::vector<double> manual_kit_standards(double start, double stop, int n, doubl
 // found is {k_cal_kit_electronic, 0, 0}.
 calibration_kit kit_reproducing_terms(const double* raw, const double* terms, double start, double stop, int n);
 
+// The kit a calibration comes into force with when `found` (kit_reproducing_terms) is
+// the kit of its terms and `in_force` the kit in force: the kit found; none found, the
+// manual kit in force, over which no standard is measured alone
+// (kit_in_force_reproduces_calibration), or the Default kit in place of the electronic
+// one, whose calibration comes from its files only.
+calibration_kit kit_taken_with_terms(const calibration_kit& found, const calibration_kit& in_force);
+
 // Whether a standard measured now may join the two others of the calibration in force:
 // its terms are the ones the manual kit in force solves to from its raw sweeps. True
 // without a calibration in force, and under the electronic kit, whose sequence measures
