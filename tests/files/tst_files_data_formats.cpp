@@ -1595,8 +1595,8 @@ private slots:
     }
 
     // --- calibration file --------------------------------------------------------------
-    // A calibration imported under another kit comes with the default kit; one whose kit
-    // cannot be stored is not taken: the kit, the calibration in force and the stored
+    // A calibration of the default kit imported under another kit comes with it; one whose
+    // kit cannot be stored is not taken: the kit, the calibration in force and the stored
     // one stay as they were.
     void a_calibration_whose_kit_cannot_be_stored_is_not_imported()
     {
