@@ -10,6 +10,7 @@
 #include "app/base/file_io.h"
 #include "app/calfiles/cal_transaction.h"
 #include "app/calfiles/calibration_commit.h"
+#include "app/calfiles/calibration_kit_match.h"
 #include "app/calfiles/calibration_kits.h"
 #include "app/calfiles/calibration_left_text.h"
 #include "app/calfiles/fullband_calibration.h"
@@ -505,11 +506,27 @@ void rvx_calibration::do_calibration(int slot)
         show_failure(tr("Set 137, 275, 551 or 1103 data points first"));
     } else if (g_devtest_setting.cal_kit_type == 2) {
         run_full_band_sequence();
+    } else if (!kit_in_force_reproduces_calibration()) {
+        measure_standards_anew();
     } else if (ask_for_standard(true)) {
         measure_kit_standard();
     }
     keypad_attach(this);
     ui_update();
+}
+
+void rvx_calibration::measure_standards_anew()
+{
+    if (!run_message_box(nullptr, 1, box_kind::drop_question,
+                         tr("This standard cannot be measured alone over the calibration in force"),
+                         tr("No kit here reproduces its terms: measure all three standards. OK turns the calibration "
+                            "off and measures this one first")))
+        return;
+    if (!ask_for_standard(true))
+        return;
+    clear_calibration();
+    ui_update();
+    measure_kit_standard();
 }
 
 void rvx_calibration::measure_kit_standard()

@@ -107,6 +107,11 @@ private:
     // One standard of the open/short/load kit; with the other two done it makes a new
     // calibration, which is stored or, failing that, leaves the one before in force.
     void measure_kit_standard();
+    // A standard pressed over a calibration whose terms the kit in force does not
+    // reproduce (kit_in_force_reproduces_calibration): measured alone it would be solved
+    // beside two standards of another kit, so it is refused, saying why; OK starts all
+    // three anew, the calibration off once this one is connected.
+    void measure_standards_anew();
     void run_file_operation(int code);
     void take_screenshot();
     void show_failure(const QString& text, const QString& cause = QString());

@@ -3,6 +3,7 @@
 #include "app/calfiles/cal_transaction.h"
 #include "app/calfiles/calibration_commit.h"
 #include "app/calfiles/calibration_data_rule.h"
+#include "app/calfiles/calibration_kit_match.h"
 #include "app/calfiles/calibration_kits.h"
 #include "app/base/csv_number_text.h"
 #include "app/calfiles/last_calibration_file.h"
@@ -81,6 +82,14 @@ int max_lines()
 data_file::import_status import_file(const QString& path, const data_file::calibration_question& ask,
                                      data_file::refusal* why)
 {
+    kit_question with_kit;
+    if (ask)
+        with_kit = [ask](const data_file::sweep_header& file_sweep, const calibration_kit&) { return ask(file_sweep); };
+    return import_file(path, with_kit, why);
+}
+
+data_file::import_status import_file(const QString& path, const kit_question& ask, data_file::refusal* why)
+{
     QVector<QStringList> rows;
     const data_file::import_status read = data_file::read_rows(path, 15, max_lines(), &rows, why);
     if (read != data_file::imported)
@@ -143,6 +152,13 @@ data_file::import_status import_file(const QString& path, const data_file::calib
     if (!calibration_data_usable(raw_columns.data(), raw_only ? nullptr : term_columns.data(), n))
         return data_file::refuse_no_calibration(why, first, n);
 
+    // The file names no kit: it is the one whose standards its raw sweeps solve to its
+    // terms with. Raw sweeps alone are solved here, with the Default kit.
+    const calibration_kit kit_before = calibration_kit_in_force();
+    const calibration_kit found
+        = raw_only ? k_default_kit : kit_reproducing_terms(raw_columns.data(), term_columns.data(), start, stop, n);
+    const calibration_kit kit_brought = kit_taken_with_terms(found, kit_before);
+
     std::vector<cplx> terms[3];
     if (raw_only) {
         // Solve before anything changes: standards that determine no terms refuse the file.
@@ -173,7 +189,7 @@ data_file::import_status import_file(const QString& path, const data_file::calib
 
     // The file's calibration replaces the one in force and the stored one: only on the
     // user's word, once the file is known to hold a calibration.
-    if (g_cal_on && !(ask && ask(sweep)))
+    if (g_cal_on && !(ask && ask(sweep, found)))
         return data_file::declined;
 
     // In force only once stored: a disk that cannot keep it leaves the one before, and a
@@ -182,18 +198,20 @@ data_file::import_status import_file(const QString& path, const data_file::calib
     calibration_backup before;
     before.keep_stored_calibration();
     const settings_snapshot settings_before;
-    const calibration_kit kit_before = calibration_kit_in_force();
     set_sweep_in_force(start, stop, points_index);
     std::memset(g_cal_raw, 0, sizeof g_cal_raw);
     for (int i = 0; i < n; ++i)
         for (int s = 0; s < 3; ++s)
             for (int c = 0; c < 3; ++c)
                 g_cal_raw[s][c][i] = value(i, 3 * s + c);
-    // The Default kit comes into force whole, type and phases: a kit shown as User Define
-    // (its phases kept) under a type of Default would be neither.
-    g_devtest_setting.cal_kit_type = k_default_kit.type;
-    g_devtest_setting.cal_open_phase = k_default_kit.open_phase;
-    g_devtest_setting.cal_short_phase = k_default_kit.short_phase;
+    // A manual kit comes into force whole, type and phases: a kit shown as User Define
+    // (its phases kept) under a type of Default would be neither. The electronic kit's
+    // record holds no phases: the manual ones stay as the user left them.
+    g_devtest_setting.cal_kit_type = kit_brought.type;
+    if (kit_brought.type != k_cal_kit_electronic) {
+        g_devtest_setting.cal_open_phase = kit_brought.open_phase;
+        g_devtest_setting.cal_short_phase = kit_brought.short_phase;
+    }
     if (raw_only) {
         // Also rebuilds the measured and kit standards.
         calculate_abc(1);
@@ -217,7 +235,8 @@ data_file::import_status import_file(const QString& path, const data_file::calib
     // kit that cannot be stored takes the calibration back with it, or the next start
     // would find this calibration under the kit before.
     const settings_store_result stored = save_changed_settings(settings_before);
-    if (!same_calibration_kit(kit_before, k_default_kit) && stored.not_stored.contains(k_devtest_setting_file.mid(1))) {
+    if (!same_calibration_kit(kit_before, calibration_kit_in_force())
+        && stored.not_stored.contains(k_devtest_setting_file.mid(1))) {
         const auto cause = stored.cause;
         before.restore();
         before.restore_stored();

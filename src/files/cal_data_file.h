@@ -2,6 +2,7 @@
 // The calibration data file: the sweep, the raw sweeps of the open, short and load
 // standards and the error terms A, B, C, one row of 15 values per point (rows of 9
 // raw values only are accepted too; the terms are then solved from them).
+#include "app/state/state_settings.h"
 #include "files/data_file.h"
 
 #include <QByteArray>
@@ -20,8 +21,17 @@ bool write_file(const QString& path, const QString& date_time);
 // largest listed point count.
 int max_lines();
 
+// The question asked before a calibration in force is replaced: the file's sweep and the
+// kit found for it (kit_reproducing_terms; k_cal_kit_unknown when none reproduces its
+// terms). True lets the import go on.
+using kit_question = std::function<bool(const data_file::sweep_header& file_sweep, const calibration_kit& file_kit)>;
+
 // Makes the file's calibration the current one: sweep, raw data and terms replaced, the
-// "Default" kit (type and phases; raw sweeps are solved with it), every trace cleared, "Cal.On"; stored as the last calibration
+// kit whose standards its raw sweeps solve to its terms with (kit_reproducing_terms)
+// taken into force (a manual kit's type and phases, the electronic kit's type); raw sweeps
+// alone are solved with the "Default" kit, which they bring. A calibration whose terms no
+// kit here reproduces keeps them under the manual kit in force (the Default kit in place
+// of the electronic one). Every trace cleared, "Cal.On"; stored as the last calibration
 // (commit_calibration), then the settings are saved. A calibration the disk cannot store
 // is not taken (not_stored, with the cause and what was kept in `why`): the one before
 // stays in force and in store. Refused, with nothing changed: not a calibration file
@@ -36,5 +46,7 @@ int max_lines();
 // or lies outside its column's range (stored_cal_raw_range, stored_cal_term_range).
 data_file::import_status import_file(const QString& path, const data_file::calibration_question& ask = {},
                                      data_file::refusal* why = nullptr);
+// The same, the question told the kit found too.
+data_file::import_status import_file(const QString& path, const kit_question& ask, data_file::refusal* why = nullptr);
 
 } // namespace cal_data_file

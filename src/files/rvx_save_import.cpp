@@ -14,6 +14,7 @@
 
 #include "app/base/board.h"
 #include "app/base/file_io.h"
+#include "app/calfiles/calibration_kit_match.h"
 #include "app/calfiles/calibration_kits.h"
 #include "app/calfiles/calibration_left_text.h"
 #include "app/state/state_globals.h"
@@ -410,14 +411,20 @@ bool rvx_save_import::import_file(const QString& path)
     const calibration_kit kit_before = calibration_kit_in_force();
     // A calibration in force goes only on the user's word, who is told the file's sweep
     // and the kit it brings.
-    const data_file::calibration_question ask = [this, kit_before](const data_file::sweep_header& file_sweep) {
+    const data_file::calibration_question ask = [this](const data_file::sweep_header& file_sweep) {
         const QStringList lines = calibration_question_lines(code, file_sweep.start, file_sweep.stop,
-                                                             file_sweep.points_index, kit_before);
+                                                             file_sweep.points_index, {}, {});
+        return show_box(1, box_kind::drop_question, lines.value(0), lines.value(1));
+    };
+    const cal_data_file::kit_question ask_with_kit = [this, kit_before](const data_file::sweep_header& file_sweep,
+                                                                        const calibration_kit& file_kit) {
+        const QStringList lines = calibration_question_lines(code, file_sweep.start, file_sweep.stop,
+                                                             file_sweep.points_index, kit_before, file_kit);
         return show_box(1, box_kind::drop_question, lines.value(0), lines.value(1));
     };
     switch (category_of(code)) {
     case calibration:
-        status = cal_data_file::import_file(path, ask, &why);
+        status = cal_data_file::import_file(path, ask_with_kit, &why);
         wrong_type = cannot_open = QObject::tr("This document is not a calibration file");
         max_lines = cal_data_file::max_lines();
         break;
@@ -452,9 +459,15 @@ bool rvx_save_import::import_file(const QString& path)
     case data_file::imported: {
         imported = true;
         const QStringList not_saved = not_saved_lines(stores_not_kept_since(before));
+        // A calibration whose kit was not found is told so with the kit it stays under.
+        QString kit_line = kit_left_line(kit_before, calibration_kit_in_force());
+        if (category_of(code) == calibration && !kit_in_force_reproduces_calibration())
+            kit_line = kit_line.isEmpty() ? kit_not_found_line()
+                                          : QObject::tr("%1. %2", "the kit now, then what its kit not found means")
+                                                .arg(kit_line, kit_not_found_line());
         if (not_saved.isEmpty())
             show_box(0, box_kind::changed, QObject::tr("File Operation Finished"),
-                     imported_line(code, QFileInfo(path).fileName(), kit_left_line(kit_before, calibration_kit_in_force())));
+                     imported_line(code, QFileInfo(path).fileName(), kit_line));
         else
             show_box(2, box_kind::state_lost, not_saved.value(0), not_saved.value(1));
         return true;

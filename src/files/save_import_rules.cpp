@@ -2,6 +2,7 @@
 
 #include "files/file_manager_core.h"
 
+#include "app/calfiles/calibration_kit_match.h"
 #include "app/calfiles/calibration_kits.h"
 
 #include "app/state/state_globals.h"
@@ -155,18 +156,25 @@ QString general_number(double value)
 }
 
 QStringList calibration_question_lines(int code, double start, double stop, int points_index,
-                                       const calibration_kit& kit_before)
+                                       const calibration_kit& kit_before, const calibration_kit& kit_brought)
 {
     const QString sweep = QObject::tr("%1 - %2 MHz, %3 points")
                               .arg(general_number(start), general_number(stop))
                               .arg(points_for_index(points_index));
     if (category_of(code) == calibration) {
         const QString file = QObject::tr("The file's calibration: %1").arg(sweep);
-        if (measure_setup::kit_name(kit_before) == measure_setup::kit_name(k_default_kit))
-            return {QObject::tr("Replace the calibration in force?"), file};
-        return {QObject::tr("Replace the calibration in force and the kit?"),
-                QObject::tr("%1, with the %2 kit in place of %3")
-                    .arg(file, measure_setup::kit_name(k_default_kit), measure_setup::kit_name(kit_before))};
+        const calibration_kit kit = kit_taken_with_terms(kit_brought, kit_before);
+        const bool same_kit = measure_setup::kit_name(kit_before) == measure_setup::kit_name(kit);
+        const QString with_kit = same_kit ? file
+                                          : QObject::tr("%1, with the %2 kit in place of %3")
+                                                .arg(file, measure_setup::kit_name(kit), measure_setup::kit_name(kit_before));
+        const QString told = kit_brought.type != k_cal_kit_unknown
+                                 ? with_kit
+                                 : QObject::tr("%1. %2", "the file's calibration, then what its kit not found means")
+                                       .arg(with_kit, kit_not_found_line());
+        return {same_kit ? QObject::tr("Replace the calibration in force?")
+                         : QObject::tr("Replace the calibration in force and the kit?"),
+                told};
     }
     return {QObject::tr("Import the file's sweep %1?").arg(sweep), QObject::tr("The calibration in force goes off")};
 }
@@ -247,6 +255,12 @@ QStringList beyond_kit_reach_lines(double start, double stop, double reach_start
                 .arg(general_number(start), general_number(stop), general_number(reach_start),
                      general_number(reach_stop)),
             QObject::tr("Nothing was imported. To import it, choose another kit in Calibration Parameter")};
+}
+
+QString kit_not_found_line()
+{
+    return QObject::tr("No kit here reproduces its terms, so no standard can be measured alone over it: measure all "
+                       "three standards");
 }
 
 QString kit_left_line(const calibration_kit& before, const calibration_kit& now)

@@ -46,10 +46,14 @@ QString imported_line(int code, const QString& name, const QString& kit_line);
 // The two lines of the question an import of the code's category asks before it drops
 // the calibration in force, naming the file's sweep ("700 - 1000 MHz, 551 points"): a
 // calibration file replaces it, a measurement file of another sweep switches it off.
-// A calibration file brings the Default kit: where `kit_before` (the kit in force) is
-// another, the second line names that change too, so that OK is known to change both.
+// A calibration file brings the kit found for it (`kit_brought`): where `kit_before` (the
+// kit in force) is another, the second line names that change too, so that OK is known
+// to change both. A kit none found (k_cal_kit_unknown) is said, with what it means.
 QStringList calibration_question_lines(int code, double start, double stop, int points_index,
-                                       const calibration_kit& kit_before);
+                                       const calibration_kit& kit_before, const calibration_kit& kit_brought);
+// What a calibration whose terms no kit here reproduces means: no standard is measured
+// alone over it.
+QString kit_not_found_line();
 
 // The second line of the "damaged or incomplete" box: the line the import refused and
 // what is wrong in it (data_file::refusal): "Line 20: -0.1 lies outside -70 to -0.25",

@@ -1,6 +1,8 @@
 // Calibration, stored full-band calibration and memory-trace CSV files.
 #include "app/calfiles/cal_transaction.h"
 #include "app/calfiles/calibration_commit.h"
+#include "app/calfiles/calibration_data_rule.h"
+#include "app/calfiles/calibration_kit_match.h"
 #include "app/calfiles/calibration_kits.h"
 #include "app/base/csv_file_names.h"
 #include "app/base/csv_number_text.h"
@@ -152,6 +154,55 @@ void write_kit_model_files(double open_phase, double short_phase, int m = 551)
     }
     write_bytes(path_of(k_ecal_t_file), ecal_text("KIT", m, 1, 6000, 6, kit_columns(open_phase, short_phase)));
     write_bytes(path_of(k_ecal_x_file), xx);
+}
+
+// A number as a calibration file keeps it: six significant digits.
+double six_digits(double v)
+{
+    return QByteArray::number(v, 'g', 6).toDouble();
+}
+
+// A calibration file's numbers over n points: the reference sweeps as its raw standards
+// (9 columns of n) and the terms solved from them against `kit` (6 columns of n, the
+// kit's standards at the file's points), both at six digits.
+struct file_numbers {
+    std::vector<double> raw, terms;
+};
+file_numbers calibration_solved_with(const std::vector<double>& kit, int n)
+{
+    file_numbers f{std::vector<double>(size_t(9 * n)), std::vector<double>(size_t(6 * n))};
+    std::vector<cplx> x[3], t[3], abc[3];
+    for (int s = 0; s < 3; ++s) {
+        x[s].resize(size_t(n));
+        t[s].resize(size_t(n));
+        abc[s].resize(size_t(n));
+        for (int i = 0; i < n; ++i) {
+            for (int c = 0; c < 3; ++c)
+                f.raw[size_t((3 * s + c) * n + i)] = six_digits(g_sim_cal_tables[s][i][c]);
+            x[s][size_t(i)] = raw_to_reflection(f.raw[size_t(3 * s * n + i)], f.raw[size_t((3 * s + 1) * n + i)],
+                                                f.raw[size_t((3 * s + 2) * n + i)]);
+            t[s][size_t(i)] = cplx(kit[size_t(2 * s * n + i)], kit[size_t((2 * s + 1) * n + i)]);
+        }
+    }
+    if (!solve_error_terms(x[0].data(), x[1].data(), x[2].data(), t[0].data(), t[1].data(), t[2].data(), n,
+                           abc[0].data(), abc[1].data(), abc[2].data()))
+        return {};
+    for (int k = 0; k < 3; ++k)
+        for (int i = 0; i < n; ++i) {
+            f.terms[size_t(2 * k * n + i)] = six_digits(abc[k][size_t(i)].real());
+            f.terms[size_t((2 * k + 1) * n + i)] = six_digits(abc[k][size_t(i)].imag());
+        }
+    return f;
+}
+
+// A module's kit file over 1..6000 MHz whose standards are not ideal: an open of 0.98
+// lagging 30 degrees per GHz, a short of 0.99 lagging -10, a load of 0.0001.
+QByteArray module_kit_file()
+{
+    return ecal_text("MODULE", 551, 1, 6000, 6, [](int c, double f) {
+        const double scale = c < 2 ? 0.98 : 0.99;
+        return c < 4 ? scale * kit_columns(30.0, -10.0)(c, f) : c == 4 ? 0.0001 : 0.0;
+    });
 }
 
 struct state_snapshot {
@@ -1111,6 +1162,94 @@ private slots:
         QCOMPARE(g_devtest_setting.cal_open_phase, 12.0);
         QVERIFY(stored_calibration_comes_back());
         QCOMPARE(int(g_cal_on), 1);
+    }
+
+    // A calibration file names no kit: the one found for it is the kit whose standards its
+    // raw sweeps solve to its terms with, at the six digits the file keeps, among the
+    // Default kit, the User Define phases in force (under any type) and the module's kit
+    // file. A kit 0.1 degree per GHz away, terms one part in a thousand off at one point,
+    // or a module's terms without its file find none.
+    void the_kit_of_a_calibration_is_the_one_its_raw_sweeps_solve_to_its_terms_with_data()
+    {
+        QTest::addColumn<QString>("made_with"); // "12/12", "40/-20" (phases), "module", "40/-20 damaged"
+        QTest::addColumn<int>("type_in_force");
+        QTest::addColumn<double>("open_in_force");
+        QTest::addColumn<double>("short_in_force");
+        QTest::addColumn<bool>("kit_file");
+        QTest::addColumn<int>("found_type");
+        QTest::addColumn<double>("found_open");
+        QTest::addColumn<double>("found_short");
+        QTest::newRow("Default, in force") << "12/12" << 0 << 12.0 << 12.0 << false << 0 << 12.0 << 12.0;
+        QTest::newRow("Default, User Define in force") << "12/12" << 1 << 40.0 << -20.0 << false << 0 << 12.0 << 12.0;
+        QTest::newRow("User Define, in force") << "40/-20" << 1 << 40.0 << -20.0 << false << 1 << 40.0 << -20.0;
+        QTest::newRow("User Define, its phases left under the electronic kit")
+            << "40/-20" << 2 << 40.0 << -20.0 << true << 1 << 40.0 << -20.0;
+        QTest::newRow("User Define, Default in force") << "40/-20" << 0 << 12.0 << 12.0 << true << -2 << 0.0 << 0.0;
+        QTest::newRow("User Define, 0.1 degree per GHz away")
+            << "40/-20" << 1 << 40.1 << -20.0 << false << -2 << 0.0 << 0.0;
+        QTest::newRow("User Define, a term off at one point")
+            << "40/-20 damaged" << 1 << 40.0 << -20.0 << false << -2 << 0.0 << 0.0;
+        QTest::newRow("module, its kit file stored") << "module" << 0 << 12.0 << 12.0 << true << 2 << 0.0 << 0.0;
+        QTest::newRow("module, no kit file") << "module" << 1 << 30.0 << -10.0 << false << -2 << 0.0 << 0.0;
+    }
+    void the_kit_of_a_calibration_is_the_one_its_raw_sweeps_solve_to_its_terms_with()
+    {
+        QFETCH(QString, made_with);
+        QFETCH(int, type_in_force);
+        QFETCH(double, open_in_force);
+        QFETCH(double, short_in_force);
+        QFETCH(bool, kit_file);
+        QFETCH(int, found_type);
+        QFETCH(double, found_open);
+        QFETCH(double, found_short);
+        const double start = 25.0, stop = 4000.0;
+        const int n = 551;
+        write_bytes(path_of(k_ecal_t_file), module_kit_file());
+        std::vector<double> kit;
+        if (made_with == QLatin1String("module"))
+            QVERIFY(stored_kit_standards(start, stop, n, &kit));
+        else if (made_with == QLatin1String("12/12"))
+            kit = manual_kit_standards(start, stop, n, 12.0, 12.0);
+        else
+            kit = manual_kit_standards(start, stop, n, 40.0, -20.0);
+        file_numbers f = calibration_solved_with(kit, n);
+        QVERIFY(!f.terms.empty());
+        if (made_with.endsWith(QLatin1String("damaged")))
+            f.terms[size_t(300)] *= 1.001; // A at point 300
+        if (!kit_file)
+            QVERIFY(QFile::remove(path_of(k_ecal_t_file)));
+        g_devtest_setting.cal_kit_type = type_in_force;
+        g_devtest_setting.cal_open_phase = open_in_force;
+        g_devtest_setting.cal_short_phase = short_in_force;
+        const calibration_kit found = kit_reproducing_terms(f.raw.data(), f.terms.data(), start, stop, n);
+        QCOMPARE(found.type, found_type);
+        QCOMPARE(found.open_phase, found_open);
+        QCOMPARE(found.short_phase, found_short);
+    }
+
+    // A standard joins the calibration in force only where the kit in force solves its
+    // raw sweeps to its terms: one measured under the kit in force does, at the full
+    // precision it is kept with and as the last calibration file brings it back; under
+    // another manual kit it does not; without a calibration in force, or under the
+    // electronic kit, whose sequence measures all three, there is nothing to refuse.
+    void a_standard_joins_only_a_calibration_of_the_kit_in_force()
+    {
+        make_calibration();
+        g_cal_on = 1;
+        g_cal_std_done[0] = g_cal_std_done[1] = g_cal_std_done[2] = 1;
+        QVERIFY(kit_in_force_reproduces_calibration());
+        QVERIFY(save_last_cal_file());
+        QVERIFY(load_last_cal_file());
+        QVERIFY(kit_in_force_reproduces_calibration());
+        g_devtest_setting.cal_kit_type = 1;
+        g_devtest_setting.cal_open_phase = 40.0;
+        g_devtest_setting.cal_short_phase = -20.0;
+        QVERIFY(!kit_in_force_reproduces_calibration());
+        g_devtest_setting.cal_kit_type = 2;
+        QVERIFY(kit_in_force_reproduces_calibration());
+        g_devtest_setting.cal_kit_type = 1;
+        g_cal_on = 0;
+        QVERIFY(kit_in_force_reproduces_calibration());
     }
 
     void ecal_files_resample_onto_the_sweep()

@@ -10,6 +10,7 @@
 #include "calibration_test_util.h"
 #include "file_size_limit.h"
 #include "widgets/modal_answers.h"
+#include "widgets/screen_checks.h"
 #include "widgets/front_dialog.h"
 #include "widgets/widgets_test_util.h"
 
@@ -26,6 +27,7 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
+#include "engine/engine_calibration.h"
 #include "engine/engine_workers.h"
 #include "measure/rvx_measure.h"
 #include "shell/rvx_main.h"
@@ -264,6 +266,9 @@ private slots:
         for (int c = 0; c < 3; ++c)
             for (int i = 0; i < n; ++i)
                 g_cal_raw[slot_open][c][i] = g_sim_cal_tables[slot_short][i][c] * f.scale + f.offset;
+        // The calibration in force is the one that Open gives with the other two: a
+        // standard joins only terms its kit gives from the raw sweeps kept beside them.
+        QVERIFY(calculate_abc(1));
         QVERIFY(save_last_cal_file());
         const QByteArray stored = file_bytes(g_data_dir + k_last_cal_file);
         const std::vector<double> short_before(&g_cal_raw[slot_short][0][0], &g_cal_raw[slot_short][0][0] + 3 * k_raw_points);
@@ -277,6 +282,65 @@ private slots:
         QVERIFY(std::equal(short_before.begin(), short_before.end(), &g_cal_raw[slot_short][0][0]));
         QVERIFY(save_last_cal_file());
         QCOMPARE(file_bytes(g_data_dir + k_last_cal_file), stored);
+    }
+
+    // A calibration in force of the Default kit with the User Define phases 40 / -20
+    // chosen, as an import whose kit is not found leaves one: Load pressed is refused,
+    // saying why, in each language whole and on the panel; Cancel measures nothing and
+    // leaves the calibration as it was, OK turns it off and measures Load first.
+    void a_standard_over_a_calibration_of_another_kit_is_refused_data() { add_scheme_language_rows(true); }
+    void a_standard_over_a_calibration_of_another_kit_is_refused()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        language_scope lang(catalogue, language);
+        QVERIFY(lang.loaded);
+        display_mode_scope scope(mode);
+        rvx_calibration s(nullptr);
+        s.show();
+        modal_answers driver(&s);
+        driver.guard();
+        calibrate_on(s, driver);
+        QCOMPARE(int(g_cal_on), 1);
+        g_devtest_setting.cal_kit_type = 1;
+        g_devtest_setting.cal_open_phase = 40.0;
+        g_devtest_setting.cal_short_phase = -20.0;
+        const std::vector<double> load_before(&g_cal_raw[slot_load][0][0], &g_cal_raw[slot_load][0][0] + 3 * k_raw_points);
+        for (bool ok : {false, true}) {
+            QStringList problems;
+            int boxes = 0;
+            driver.log.clear();
+            driver.act = [&problems, &boxes, language, ok](QDialog* d) {
+                // The refusal first, then Load's prompt, answered OK.
+                if (qobject_cast<rvx_message_box*>(d) && ++boxes == 1) {
+                    problems << screen_checks::cut_text_problems(d)
+                             << screen_checks::geometry_problems(d, QRect(0, 0, 800, 480))
+                             << screen_checks::untranslated_text_problems(d, language);
+                    modal_answers::answer_box(d, ok);
+                    return;
+                }
+                modal_answers::answer_box(d, true);
+            };
+            button(s, "btnCalibration50oms")->click();
+            QVERIFY(!driver.timed_out);
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('|'))));
+            if (language == 1)
+                QCOMPARE(driver.boxes().first(),
+                         QStringLiteral("Warning: This standard cannot be measured alone over the calibration in force | "
+                                        "No kit here reproduces its terms: measure all three standards. OK turns the "
+                                        "calibration off and measures this one first"));
+            if (!ok) {
+                QCOMPARE(driver.boxes().size(), 1);
+                QCOMPARE(int(g_cal_on), 1);
+                QVERIFY(std::equal(load_before.begin(), load_before.end(), &g_cal_raw[slot_load][0][0]));
+            }
+        }
+        QCOMPARE(int(g_cal_on), 0);
+        QCOMPARE(int(g_cal_std_done[slot_open]) + int(g_cal_std_done[slot_short]), 0);
+        QCOMPARE(int(g_cal_std_done[slot_load]), 1);
+        if (language == 1)
+            QCOMPARE(text_of(s, "lblCalibrationOnOff"), QStringLiteral("Cal.Off"));
     }
 
     // Standards measured before the calibration went off are gone with their data: one

@@ -3,8 +3,10 @@
 #include "app/base/csv_file_names.h"
 #include "app/base/csv_number_text.h"
 #include "app/settings/ini_files.h"
+#include "app/calfiles/calibration_kit_match.h"
 #include "app/calfiles/last_calibration_file.h"
 #include "app/settings/settings_names.h"
+#include "app/settings_at_start.h"
 #include "app/settings_snapshot.h"
 #include "app/settings/settings_store.h"
 #include "app/base/stored_limits.h"
@@ -1595,8 +1597,8 @@ private slots:
     }
 
     // --- calibration file --------------------------------------------------------------
-    // A calibration imported under another kit comes with the default kit; one whose kit
-    // cannot be stored is not taken: the kit, the calibration in force and the stored
+    // A calibration of the default kit imported under another kit comes with it; one whose
+    // kit cannot be stored is not taken: the kit, the calibration in force and the stored
     // one stay as they were.
     void a_calibration_whose_kit_cannot_be_stored_is_not_imported()
     {
@@ -1625,6 +1627,107 @@ private slots:
         QVERIFY(!QFile::exists(g_data_dir + k_last_cal_file));
         QCOMPARE(read_all(g_data_dir + k_devtest_setting_file), devtest);
         QCOMPARE(read_all(g_data_dir + k_signal_setting_file), signal);
+    }
+
+    // A calibration file names no kit. One made under User Define 40 / -20 and imported
+    // where those phases are in force (or left under the electronic kit) comes with that
+    // kit, type and phases, in force and recorded with the stored calibration; the
+    // question before it names the kit found. Imported where only the Default kit or the
+    // Default phases are known, no kit reproduces its terms: the question says so, its
+    // terms stay as the file gave them under the Default kit, and no standard joins it.
+    void an_imported_calibration_comes_with_the_kit_its_terms_were_solved_with_data()
+    {
+        QTest::addColumn<int>("type_in_force");
+        QTest::addColumn<double>("open_in_force");
+        QTest::addColumn<double>("short_in_force");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("User Define 40 / -20 in force") << 1 << 40.0 << -20.0 << true;
+        QTest::newRow("the electronic kit, 40 / -20 left") << 2 << 40.0 << -20.0 << true;
+        QTest::newRow("Default in force") << 0 << 12.0 << 12.0 << false;
+        QTest::newRow("the electronic kit, the Default phases left") << 2 << 12.0 << 12.0 << false;
+    }
+    void an_imported_calibration_comes_with_the_kit_its_terms_were_solved_with()
+    {
+        QFETCH(int, type_in_force);
+        QFETCH(double, open_in_force);
+        QFETCH(double, short_in_force);
+        QFETCH(bool, found);
+        QTemporaryDir dir;
+        make_calibration();
+        g_devtest_setting.cal_kit_type = 1;
+        g_devtest_setting.cal_open_phase = 40.0;
+        g_devtest_setting.cal_short_phase = -20.0;
+        QVERIFY(calculate_abc(1));
+        const cplx a_made = term(0, 136);
+        const QString path = dir.filePath(QStringLiteral("cal.csv"));
+        QVERIFY(cal_data_file::write_file(path, QStringLiteral("12-22-2016 14:05")));
+
+        make_calibration(); // another calibration in force, of the Default kit
+        g_devtest_setting.cal_kit_type = type_in_force;
+        g_devtest_setting.cal_open_phase = open_in_force;
+        g_devtest_setting.cal_short_phase = short_in_force;
+        QVERIFY(QDir().mkpath(g_data_dir));
+        QVERIFY(save_system_setting_all());
+        calibration_kit asked_with{-3, 0.0, 0.0};
+        const cal_data_file::kit_question ask = [&asked_with](const data_file::sweep_header&, const calibration_kit& kit) {
+            asked_with = kit;
+            return true;
+        };
+        QCOMPARE(int(cal_data_file::import_file(path, ask)), int(data_file::imported));
+        QCOMPARE(int(g_cal_on), 1);
+        QVERIFY(std::abs(term(0, 136) - a_made) <= 1e-5 * std::abs(a_made));
+        const calibration_kit kit = found ? calibration_kit{1, 40.0, -20.0} : calibration_kit{0, 12.0, 12.0};
+        QCOMPARE(asked_with.type, found ? 1 : int(k_cal_kit_unknown));
+        QCOMPARE(g_devtest_setting.cal_kit_type, kit.type);
+        QCOMPARE(g_devtest_setting.cal_open_phase, kit.open_phase);
+        QCOMPARE(g_devtest_setting.cal_short_phase, kit.short_phase);
+        QCOMPARE(g_stored_cal_kit.type, kit.type);
+        QCOMPARE(g_stored_cal_kit.open_phase, kit.open_phase);
+        QCOMPARE(kit_in_force_reproduces_calibration(), found);
+        // A start finds it under that kit, as the settings stored it.
+        g_cal_on = 0;
+        load_all_setting();
+        QCOMPARE(g_devtest_setting.cal_kit_type, kit.type);
+        QCOMPARE(g_devtest_setting.cal_open_phase, kit.open_phase);
+        QVERIFY(load_last_cal_file());
+        QCOMPARE(kit_in_force_reproduces_calibration(), found);
+    }
+
+    // The question before a calibration file replaces the one in force names the kit
+    // found for it, or says that none was and what that means.
+    void the_import_question_names_the_kit_found_data()
+    {
+        QTest::addColumn<int>("found_type"); // -2: none found
+        QTest::addColumn<int>("type_before");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("line");
+        const QString file = QStringLiteral("The file's calibration: 100 - 500 MHz, 137 points");
+        const QString none = QStringLiteral(". No kit here reproduces its terms, so no standard can be measured alone "
+                                            "over it: measure all three standards");
+        QTest::newRow("User Define found under Default")
+            << 1 << 0 << "Replace the calibration in force and the kit?"
+            << file + QStringLiteral(", with the User Define (40 / -20) kit in place of Default");
+        QTest::newRow("User Define found under it") << 1 << 1 << "Replace the calibration in force?" << file;
+        QTest::newRow("none found under Default") << -2 << 0 << "Replace the calibration in force?" << file + none;
+        QTest::newRow("none found under User Define")
+            << -2 << 1 << "Replace the calibration in force?" << file + none;
+        QTest::newRow("none found under the electronic kit")
+            << -2 << 2 << "Replace the calibration in force and the kit?"
+            << file + QStringLiteral(", with the Default kit in place of RaroDur") + none;
+    }
+    void the_import_question_names_the_kit_found()
+    {
+        QFETCH(int, found_type);
+        QFETCH(int, type_before);
+        QFETCH(QString, question);
+        QFETCH(QString, line);
+        const calibration_kit user{1, 40.0, -20.0};
+        const calibration_kit before
+            = type_before == 0 ? calibration_kit{0, 12.0, 12.0} : type_before == 1 ? user : calibration_kit{2, 0.0, 0.0};
+        const calibration_kit brought = found_type == 1 ? user : calibration_kit{k_cal_kit_unknown, 0.0, 0.0};
+        const QStringList lines = save_import::calibration_question_lines(2, 100.0, 500.0, 0, before, brought);
+        QCOMPARE(lines.value(0), question);
+        QCOMPARE(lines.value(1), line);
     }
 
     void cal_file_round_trip_restores_the_calibration()

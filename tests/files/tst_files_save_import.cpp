@@ -1457,7 +1457,7 @@ private slots:
         QCOMPARE(cal_data_file::file_text(QStringLiteral("now")), calibration);
     }
 
-    // A calibration file brings the Default kit, type and phases together. Under the User
+    // A calibration file made with the Default kit brings it, type and phases together. Under the User
     // Define kit (30 / -10), and under RaroDur with those phases left from it, the
     // question names the kit the file replaces, the box after says which kit is now in
     // force and waits for Ok, and the kit in force is what the box says, before and
@@ -1539,6 +1539,44 @@ private slots:
             QCOMPARE(g_devtest_setting.cal_kit_type, code == 2 ? 0 : 2);
             QCOMPARE(g_signal_setting.start_freq, code == 2 ? 700.0 : 1.0);
         }
+    }
+
+    // A calibration file made with User Define 40 / -20 imported over the Default kit's
+    // calibration, in each language: no kit here reproduces its terms, which the question
+    // and the box after it say, translated, whole and on the panel; the Default kit stays
+    // in force with the file's terms.
+    void the_boxes_of_an_import_whose_kit_is_not_found_read_in_every_language_data() { add_language_rows(); }
+    void the_boxes_of_an_import_whose_kit_is_not_found_read_in_every_language()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        language_scope scope(catalogue, language);
+        const state_kept kept;
+        g_devtest_setting.cal_open_phase = 40.0;
+        g_devtest_setting.cal_short_phase = -20.0;
+        QVERIFY(calibrated_with_file_of_another_sweep(2, 0, 0));
+        modal_answers boxes;
+        boxes.others = modal_answers::leave_alone;
+        QStringList problems;
+        check_every_box(boxes, &problems, QStringLiteral("kit_not_found_import"), language, true);
+        run_dialog(2, [](rvx_save_import* d) {
+            click_row(d, 0);
+            child<QPushButton>(d, "btnSaveImportOK")->click();
+        });
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('|'))));
+        QCOMPARE(boxes.shown("rvx_message_box"), 2);
+        QCOMPARE(boxes.waiting_boxes().size(), 1);
+        if (language == 1)
+            QCOMPARE(boxes.boxes(),
+                     (QStringList{"Warning: Replace the calibration in force? | The file's calibration: 700 - 1000 MHz, "
+                                  "551 points. No kit here reproduces its terms, so no standard can be measured alone "
+                                  "over it: measure all three standards",
+                                  "Tip: File Operation Finished | f.csv was imported: it replaced the calibration in "
+                                  "force and its sweep. No kit here reproduces its terms, so no standard can be "
+                                  "measured alone over it: measure all three standards"}));
+        QVERIFY(g_cal_on);
+        QVERIFY(same_calibration_kit(calibration_kit_in_force(), k_default_kit));
+        QCOMPARE(g_signal_setting.start_freq, 700.0);
     }
 
     // A whole power-meter file over a recorded trend, in each language: the question

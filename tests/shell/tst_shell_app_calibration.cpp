@@ -18,7 +18,9 @@
 // inside a sweep change under that kit re-derives its calibration or says why it cannot;
 // an import beyond that reach is refused; a sweep change whose settings cannot be stored
 // says so in the language in force; and a calibration import that leaves the electronic
-// kit says the kit is Default now. Keys are touched where the program shows them.
+// kit says which kit is in force now, the one the file was made with. An imported
+// calibration keeps its kit for a standard measured again, and one whose kit is not
+// found takes no standard alone. Keys are touched where the program shows them.
 #include "running_program.h"
 #include "sparse_file.h"
 #include "write_protected.h"
@@ -33,6 +35,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -371,6 +374,88 @@ QStringList calibration_files(const QString& work)
     for (const char* folder : {"CalibrationData", "mnt/usb"})
         names += QDir(QDir(work).filePath(QLatin1String(folder))).entryList(QDir::Files);
     return names;
+}
+
+// How far a calibration file's terms lie from being solved against the manual kit of
+// phases `open` / `short_phase` (degrees per GHz): over its data rows (a sweep of 551
+// points over 1..6000 MHz) and its three standards, the largest residual of the equation
+// the terms hold for each measured standard X and that kit's standard T at the point,
+// X (C T + 1) = A T + B, relative to the size of its terms. The kit's open is
+// e^(-j f open), its short -e^(-j f short), its load 0. Six stored digits leave some
+// 1e-5 (a residual, unlike the corrected reflection, is not blown up where A - C X is
+// near nothing); a kit that differs leaves the difference of its standards, up to 2 in
+// reflection. Infinite for rows that are not 551 of 15 values.
+double distance_from_manual_kit(const QList<QByteArray>& rows, double open, double short_phase)
+{
+    using cplx = std::complex<double>;
+    const double deg = 3.14159265358979323846 / 180.0;
+    double worst = 0.0;
+    int i = 0;
+    for (const QByteArray& line : rows) {
+        if (line.isEmpty())
+            continue;
+        const QList<QByteArray> f = line.split(',');
+        if (f.size() < 15 || i >= 551)
+            return HUGE_VAL;
+        double v[15];
+        for (int k = 0; k < 15; ++k)
+            v[k] = f[k].toDouble();
+        const double ghz = (1.0 + 5999.0 * i / 550.0) / 1000.0;
+        const cplx a(v[9], v[10]), b(v[11], v[12]), c(v[13], v[14]);
+        const cplx kit[3] = {std::polar(1.0, -ghz * open * deg), -std::polar(1.0, -ghz * short_phase * deg), 0.0};
+        for (int s = 0; s < 3; ++s) {
+            const cplx x = std::polar(v[3 * s + 1] * std::pow(10.0, -v[3 * s + 2] / 20.0), -v[3 * s] * deg);
+            const cplx t = kit[s];
+            const double size = std::abs(x) * (1.0 + std::abs(c * t)) + std::abs(a * t) + std::abs(b);
+            worst = std::max(worst, std::abs(x * (c * t + 1.0) - (a * t + b)) / size);
+        }
+        ++i;
+    }
+    return i == 551 ? worst : HUGE_VAL;
+}
+
+// The first six values (the open's and the short's raw sweep) of each data row.
+QList<QByteArray> open_and_short(const QList<QByteArray>& rows)
+{
+    QList<QByteArray> out;
+    for (const QByteArray& line : rows)
+        if (!line.isEmpty())
+            out.append(line.split(',').mid(0, 6).join(','));
+    return out;
+}
+
+// On the calibration screen: Calibration Parameter, User Define (its phases -20 / -20 as
+// first chosen), the open's phase typed, Ok; then the three standards measured and Save
+// Data: the data rows of the file, which stays in CalibrationData.
+QList<QByteArray> user_defined_calibration_saved(running_program& p, const QString& work, int open)
+{
+    if (!(open_calibration_parameter(p) && p.touch_key("rvx_calibration_set.rbCalKitUserDef")
+          && p.type_frequency("rvx_calibration_set.edtCalibrationInitPhase_Open", open)
+          && p.touch_key("rvx_calibration_set.btnCalibrationSetOK") && p.wait_for_screen("hidden rvx_calibration_set")
+          && p.measure_standards() && p.press({key::f4}) && p.wait_for_screen("shown rvx_save_import")
+          && p.press({key::enter}) && p.answer_waiting_starting(k_finished_box)
+          && p.wait_for_screen("hidden rvx_save_import")))
+        return {};
+    const QStringList files = calibration_files(work);
+    if (files.size() != 1)
+        return {};
+    return bytes_of(QDir(work).filePath(QStringLiteral("CalibrationData/") + files[0])).split('\n').mid(5);
+}
+
+// On the calibration screen: File, Import, the first file of the list, OK.
+bool import_first_calibration_file(running_program& p)
+{
+    return p.touch_key("rvx_calibration.btnCalibrationFileOp") && p.wait_for_screen("page rvx_calibration.sWidCalibrationRightMenu 1")
+           && p.touch_key("rvx_calibration.btnCalibrationFileImportData") && p.wait_for_screen("shown rvx_save_import")
+           && p.touch_row("rvx_save_import.strGridSaveImportFile", 0) && p.touch_key("rvx_save_import.btnSaveImportOK");
+}
+
+// A standard's key on the calibration screen, its prompt answered with "=" and the
+// standard measured.
+bool measure_standard(running_program& p, const char* standard)
+{
+    return p.touch_key(standard) && p.wait_for_screen("shown rvx_message_box") && p.box_takes_keys()
+           && p.press({key::enter}) && p.wait_for_screen("hidden rvx_calibration_process");
 }
 
 } // namespace
@@ -1505,18 +1590,19 @@ private slots:
     // Calibrated with the Default kit, or with User Define (phases 30 / 10), and saved as
     // a calibration file; then the electronic calibration, whose question names the kit
     // it puts in place. The file imported again asks to replace the calibration and the
-    // RaroDur kit with the Default one, then says the kit is Default now and waits for
-    // Ok. The kit in force is what the box says, type and phases (Ok on Calibration
-    // Parameter with Default touched changes nothing: the calibration stays in force),
-    // as the stored settings and a restart have it.
-    void a_calibration_import_under_the_electronic_kit_says_the_kit_is_now_default_data()
+    // RaroDur kit with the one it was made with (the User Define phases are the ones the
+    // electronic kit left), then says which kit is in force now and waits for Ok. The
+    // kit in force is what the box says, type and phases (Ok on Calibration Parameter
+    // with that kit changes nothing: the calibration stays in force), as the stored
+    // settings and a restart have it.
+    void a_calibration_import_under_the_electronic_kit_says_the_kit_is_now_its_own_data()
     {
         QTest::addColumn<int>("phase"); // 0: the Default kit; else User Define with phases `phase` / 10
         QTest::addColumn<QByteArray>("kit");
         QTest::newRow("Default") << 0 << QByteArray("Default");
         QTest::newRow("User Define") << 30 << QByteArray("User Define (30 / 10)");
     }
-    void a_calibration_import_under_the_electronic_kit_says_the_kit_is_now_default()
+    void a_calibration_import_under_the_electronic_kit_says_the_kit_is_now_its_own()
     {
         QFETCH(int, phase);
         QFETCH(QByteArray, kit);
@@ -1552,28 +1638,112 @@ private slots:
             QVERIFY(p.touch_row("rvx_save_import.strGridSaveImportFile", 0));
             QVERIFY(p.touch_key("rvx_save_import.btnSaveImportOK"));
             QVERIFY2(p.answer_ok("message Warning: Replace the calibration in force and the kit? | The file's "
-                                 "calibration: 1 - 6000 MHz, 551 points, with the Default kit in place of RaroDur"),
+                                 "calibration: 1 - 6000 MHz, 551 points, with the " + kit + " kit in place of RaroDur"),
                      p.why(2000).constData());
             // Still standing when the old countdown would have closed it: it runs none.
             QVERIFY2(p.answer_waiting_starting("message Tip: File Operation Finished | "), p.why(2000).constData());
             QVERIFY2(p.log.contains(".csv was imported: it replaced the calibration in force and its sweep. The "
-                                    "calibration kit is now Default, in place of RaroDur\n"),
+                                    "calibration kit is now " + kit + ", in place of RaroDur\n"),
                      p.why(2000).constData());
             QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
             QVERIFY(p.touch_key("rvx_calibration.btnCalibrationFileBack"));
             QVERIFY(p.wait_for_screen("page rvx_calibration.sWidCalibrationRightMenu 0"));
-            // The Default kit touched and Ok: no change, so the calibration stays.
-            QVERIFY2(calibration_parameter_key(p, "rbCalKitPNA"), p.why(2000).constData());
+            // The kit in force touched (Default) or left (User Define, whose key would
+            // choose -20 / -20) and Ok: no change, so the calibration stays.
+            QVERIFY2(phase == 0 ? calibration_parameter_key(p, "rbCalKitPNA")
+                                : open_calibration_parameter(p) && p.touch_key("rvx_calibration_set.btnCalibrationSetOK")
+                                      && p.wait_for_screen("hidden rvx_calibration_set"),
+                     p.why(2000).constData());
             QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome") && p.wait_for_screen("hidden rvx_calibration"));
             QVERIFY(open_measurement(p, "rvx_main.btnMeasureFrequencyRL"));
             QVERIFY2(sweeps_calibrated_at_551(p, work.path()), "after the import, Default touched and Ok");
             QVERIFY(p.end_by_sigterm());
         }
         QSettings stored(settings_file(work.path(), "DevTestSetting.ini"), QSettings::IniFormat);
-        QCOMPARE(stored.value(QStringLiteral("DevTest-Setting/CalKitType")).toInt(), 0);
-        QCOMPARE(stored.value(QStringLiteral("DevTest-Setting/CalIninPhaseOpen")).toDouble(), 12.0);
-        QCOMPARE(stored.value(QStringLiteral("DevTest-Setting/CalIninPhaseShort")).toDouble(), 12.0);
+        QCOMPARE(stored.value(QStringLiteral("DevTest-Setting/CalKitType")).toInt(), phase == 0 ? 0 : 1);
+        QCOMPARE(stored.value(QStringLiteral("DevTest-Setting/CalIninPhaseOpen")).toDouble(), phase == 0 ? 12.0 : phase);
+        QCOMPARE(stored.value(QStringLiteral("DevTest-Setting/CalIninPhaseShort")).toDouble(), phase == 0 ? 12.0 : 10.0);
         QVERIFY2(starts_calibrated_at_551(work.path()), "a restart after the import");
+    }
+
+    // A calibration made with User Define 40 / -20 and saved, imported again: the file
+    // names no kit, and the one found for it is the kit in force, which stays. Load
+    // measured again joins the file's open and short, solved with that kit: the
+    // calibration saved then corrects all three standards to that kit's, as the one made
+    // first did, within what six stored digits allow, and keeps the file's open and short.
+    void a_user_defined_calibration_imported_keeps_its_kit_for_a_load_measured_again()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(QDir(work.path()).mkpath(QStringLiteral("CalibrationData")));
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
+        const QList<QByteArray> made = user_defined_calibration_saved(p, work.path(), 40);
+        QVERIFY2(!made.isEmpty(), p.why(2000).constData());
+        const double made_off = distance_from_manual_kit(made, 40.0, -20.0);
+        QVERIFY2(made_off < 1e-4, qPrintable(QString::number(made_off)));
+        QVERIFY(import_first_calibration_file(p));
+        QVERIFY2(p.answer_ok("message Warning: Replace the calibration in force? | The file's calibration: 1 - 6000 "
+                             "MHz, 551 points"),
+                 p.why(2000).constData());
+        QVERIFY2(p.answer_waiting_starting(k_finished_box), p.why(2000).constData());
+        QVERIFY2(p.log.contains(".csv was imported: it replaced the calibration in force and its sweep\n"),
+                 p.why(2000).constData());
+        QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
+        QVERIFY(p.touch_key("rvx_calibration.btnCalibrationFileBack"));
+        QVERIFY(p.wait_for_screen("page rvx_calibration.sWidCalibrationRightMenu 0"));
+        QVERIFY2(measure_standard(p, "rvx_calibration.btnCalibration50oms"), p.why(2000).constData());
+        const QList<QByteArray> again = saved_calibration_rows(p, work.path());
+        QVERIFY(p.end_by_sigterm());
+        QCOMPARE(open_and_short(again), open_and_short(made));
+        const double off = distance_from_manual_kit(again, 40.0, -20.0);
+        QVERIFY2(off < 1e-4, qPrintable(QString::number(off)));
+    }
+
+    // The same calibration imported under the Default kit, which no kit here reproduces
+    // it with: the import says so, and Load pressed then is refused with its reason; its
+    // Cancel leaves the imported calibration as it was. Its OK turns the calibration off
+    // and measures Load first: with Open and Short it makes a calibration of the kit in
+    // force.
+    void an_imported_calibration_of_a_kit_not_found_takes_no_standard_alone()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(QDir(work.path()).mkpath(QStringLiteral("CalibrationData")));
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
+        const QList<QByteArray> made = user_defined_calibration_saved(p, work.path(), 40);
+        QVERIFY2(!made.isEmpty(), p.why(2000).constData());
+        QVERIFY2(calibration_parameter_key(p, "rbCalKitPNA"), p.why(2000).constData());
+        QVERIFY(import_first_calibration_file(p));
+        QVERIFY2(p.answer_waiting_starting(k_finished_box), p.why(2000).constData());
+        QVERIFY2(p.log.contains(".csv was imported: it replaced the calibration in force and its sweep. No kit here "
+                                "reproduces its terms, so no standard can be measured alone over it: measure all "
+                                "three standards\n"),
+                 p.why(2000).constData());
+        QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
+        QVERIFY(p.touch_key("rvx_calibration.btnCalibrationFileBack"));
+        QVERIFY(p.wait_for_screen("page rvx_calibration.sWidCalibrationRightMenu 0"));
+        const QByteArray refusal("message Warning: This standard cannot be measured alone over the calibration in "
+                                 "force | No kit here reproduces its terms: measure all three standards. OK turns the "
+                                 "calibration off and measures this one first");
+        QVERIFY(p.touch_key("rvx_calibration.btnCalibration50oms"));
+        QVERIFY2(decline(p, refusal), p.why(2000).constData());
+        QCOMPARE(saved_calibration_rows(p, work.path()), made);
+        QVERIFY(p.touch_key("rvx_calibration.btnCalibration50oms"));
+        QVERIFY2(p.answer_ok(refusal), p.why(2000).constData());
+        // Load's prompt, answered with "=".
+        QVERIFY2(p.wait_for_screen("shown rvx_message_box") && p.box_takes_keys() && p.press({key::enter})
+                     && p.wait_for_screen("hidden rvx_calibration_process"),
+                 p.why(2000).constData());
+        QVERIFY2(measure_standard(p, "rvx_calibration.btnCalibrationOpen"), p.why(2000).constData());
+        QVERIFY2(measure_standard(p, "rvx_calibration.btnCalibrationShort"), p.why(2000).constData());
+        const QList<QByteArray> anew = saved_calibration_rows(p, work.path());
+        QVERIFY(p.end_by_sigterm());
+        const double off = distance_from_manual_kit(anew, 12.0, 12.0);
+        QVERIFY2(off < 1e-4, qPrintable(QString::number(off)));
     }
 
     // One module, two manual-kit histories: an Ecal on a fresh device under Default, and

@@ -33,9 +33,12 @@ double part_error(cplx z)
 {
     return k_six_digits * (std::fabs(z.real()) + std::fabs(z.imag()));
 }
-} // namespace
 
-bool calibration_terms_follow_raw(const double* raw, const double* terms, int n, const double* kit)
+
+// The standards the terms make of the raw sweeps, T = (X - B) / (A - C X), each against
+// the kit's standard at every point: by modulus alone (`modulus_only`), or as a complex
+// value. The kit as calibration_terms_follow_raw takes it.
+bool terms_make_kit(const double* raw, const double* terms, int n, const double* kit, bool modulus_only)
 {
     if (n < 1 || !stored_cal_term_range().holds_all(terms, 6 * n))
         return false;
@@ -64,12 +67,24 @@ bool calibration_terms_follow_raw(const double* raw, const double* terms, int n,
             // infinities fail.
             // The kit's own standard, as its file held it with six digits.
             const cplx k = kit ? cplx(kit[2 * s * n + i], kit[(2 * s + 1) * n + i]) : cplx(s == 2 ? 0.0 : 1.0, 0.0);
-            const double off = std::fabs(std::abs(t) - std::abs(k)) - (kit ? part_error(k) : 0.0);
+            const double off = (modulus_only ? std::fabs(std::abs(t) - std::abs(k)) : std::abs(t - k))
+                               - (kit ? part_error(k) : 0.0);
             if (!(std::abs(den) > 0.0) || !std::isfinite(tolerance) || !(off <= tolerance))
                 return false;
         }
     }
     return true;
+}
+} // namespace
+
+bool calibration_terms_follow_raw(const double* raw, const double* terms, int n, const double* kit)
+{
+    return terms_make_kit(raw, terms, n, kit, true);
+}
+
+bool calibration_terms_solved_with_kit(const double* raw, const double* terms, int n, const double* kit)
+{
+    return kit && terms_make_kit(raw, terms, n, kit, false);
 }
 
 bool kit_standard_possible(double re, double im)

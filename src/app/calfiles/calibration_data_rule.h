@@ -27,6 +27,16 @@ bool calibration_data_usable(const double* raw, const double* terms, int n, cons
 // stored_cal_term_range.
 bool calibration_terms_follow_raw(const double* raw, const double* terms, int n, const double* kit = nullptr);
 
+// Whether terms A, B, C are the ones a given kit solves to from the raw sweeps (same
+// layout; `kit` as above, 6 columns of n, never null). Three measured standards and the
+// three standards they stand for fix a one-port correction, so the terms are that kit's
+// exactly when they correct each measured standard to the kit's own: T is the kit's
+// standard as a complex value at every point, within the same bound of the six stored
+// digits (three times the first-order error they allow, some 1e-5 in reflection). The
+// manual kits differ in their phases alone: 0.1 degree per GHz apart, their opens lie
+// 7e-3 apart at 4 GHz, far beyond it.
+bool calibration_terms_solved_with_kit(const double* raw, const double* terms, int n, const double* kit);
+
 // --- kit standards -------------------------------------------------------------------
 // Whether a kit's standard, its reflection as a kit file gives it with six significant
 // digits, is one a real standard can have: a passive standard reflects at most what it

@@ -207,6 +207,14 @@
         <source>Replace the stored calibration and the kit?</source>
         <translation>替换已保存的校准和校准件吗？</translation>
     </message>
+    <message>
+        <source>This standard cannot be measured alone over the calibration in force</source>
+        <translation>不能在当前使用的校准上单独测量此校准标准</translation>
+    </message>
+    <message>
+        <source>No kit here reproduces its terms: measure all three standards. OK turns the calibration off and measures this one first</source>
+        <translation>此处没有校准件能重现其校准项：请测量全部三个校准标准。确定将关闭校准并先测量此标准</translation>
+    </message>
 </context>
 <context>
     <name>rvx_calibration_ecal_process</name>

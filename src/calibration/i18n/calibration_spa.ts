@@ -207,6 +207,14 @@
         <source>Replace the stored calibration and the kit?</source>
         <translation>¿Reemplazar la calibración guardada y el kit?</translation>
     </message>
+    <message>
+        <source>This standard cannot be measured alone over the calibration in force</source>
+        <translation>Este estándar no se puede medir solo sobre la calibración en uso</translation>
+    </message>
+    <message>
+        <source>No kit here reproduces its terms: measure all three standards. OK turns the calibration off and measures this one first</source>
+        <translation>Ningún kit de aquí reproduce sus términos: mida los tres estándares. OK desactiva la calibración y mide este primero</translation>
+    </message>
 </context>
 <context>
     <name>rvx_calibration_ecal_process</name>

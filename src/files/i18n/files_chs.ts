@@ -400,6 +400,20 @@
         <comment>what an import replaced, then the kit</comment>
         <translation>%1。%2</translation>
     </message>
+    <message>
+        <source>No kit here reproduces its terms, so no standard can be measured alone over it: measure all three standards</source>
+        <translation>此处没有校准件能重现其校准项，因此不能在其上单独测量一个校准标准：请测量全部三个校准标准</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>the file's calibration, then what its kit not found means</comment>
+        <translation>%1。%2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>the kit now, then what its kit not found means</comment>
+        <translation>%1。%2</translation>
+    </message>
 </context>
 <context>
     <name>rvx_preview_screen</name>

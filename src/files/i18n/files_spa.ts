@@ -400,6 +400,20 @@
         <comment>what an import replaced, then the kit</comment>
         <translation>%1. %2</translation>
     </message>
+    <message>
+        <source>No kit here reproduces its terms, so no standard can be measured alone over it: measure all three standards</source>
+        <translation>Ningún kit de aquí reproduce sus términos, así que no se puede medir un estándar solo sobre ella: mida los tres estándares</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>the file's calibration, then what its kit not found means</comment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>the kit now, then what its kit not found means</comment>
+        <translation>%1. %2</translation>
+    </message>
 </context>
 <context>
     <name>rvx_preview_screen</name>
