@@ -1235,8 +1235,8 @@ private slots:
     void a_standard_joins_only_a_calibration_of_the_kit_in_force()
     {
         make_calibration();
-        g_cal_on = 1;
-        g_cal_std_done[0] = g_cal_std_done[1] = g_cal_std_done[2] = 1;
+        put_cal_standards(1, 1, 1);
+        put_cal_on(true);
         QVERIFY(kit_in_force_reproduces_calibration());
         QVERIFY(save_last_cal_file());
         QVERIFY(load_last_cal_file());
@@ -1248,7 +1248,7 @@ private slots:
         g_devtest_setting.cal_kit_type = 2;
         QVERIFY(kit_in_force_reproduces_calibration());
         g_devtest_setting.cal_kit_type = 1;
-        g_cal_on = 0;
+        put_cal_on(false);
         QVERIFY(kit_in_force_reproduces_calibration());
     }
 

@@ -1685,7 +1685,7 @@ private slots:
         QCOMPARE(g_stored_cal_kit.open_phase, kit.open_phase);
         QCOMPARE(kit_in_force_reproduces_calibration(), found);
         // A start finds it under that kit, as the settings stored it.
-        g_cal_on = 0;
+        put_cal_on(false);
         load_all_setting();
         QCOMPARE(g_devtest_setting.cal_kit_type, kit.type);
         QCOMPARE(g_devtest_setting.cal_open_phase, kit.open_phase);
