@@ -537,9 +537,12 @@ private slots:
         QVERIFY(system.open(QIODevice::WriteOnly));
         QVERIFY(system.write("[System-Setting]\nLanguageIndex=2\n") > 0);
         system.close();
+        // Folders in the settings files' places: their defaults cannot be stored there
+        // either, which each entry says, and the entries take more lines than the six a
+        // plain line shows.
         const QStringList refused{k_user_info_file, k_signal_setting_file, k_cable_setting_file, k_devtest_setting_file};
         for (const QString& file : refused)
-            QVERIFY(put_in_place(dir.filePath(g_data_dir + file), true));
+            QVERIFY(dir.mkpath(g_data_dir + file));
         QVERIFY(put_in_place(dir.filePath(QStringLiteral("BrdId.bin")), true));
 
         running_program p;
