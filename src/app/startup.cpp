@@ -21,9 +21,11 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLoggingCategory>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTextCodec>
 #include <QTimer>
 #include <QWidget>
@@ -303,6 +305,15 @@ void trace_rows(QAbstractItemView* view)
     const QByteArray name = trace_name(view);
     view->setProperty(k_traced_as, name);
     const QAbstractItemModel* model = view->model();
+    // Whether each column's header shows its text whole ("header <view> <column>
+    // whole|cut"), as the columns stand now.
+    if (auto* table = qobject_cast<QTableView*>(view)) {
+        const QHeaderView* header = table->horizontalHeader();
+        for (int c = 0; header->isVisible() && c < header->count(); ++c)
+            if (!header->isSectionHidden(c))
+                qCInfo(lc_keys, "header %s %d %s", name.constData(), c,
+                       header->sectionSize(c) >= header_text_width(header, c) ? "whole" : "cut");
+    }
     const int rows = model ? model->rowCount(view->rootIndex()) : 0;
     qCInfo(lc_keys, "rows %s %d", name.constData(), rows);
     const QRect sight = view->viewport()->rect();
@@ -339,6 +350,8 @@ void trace_bar(QScrollBar* bar)
     qCInfo(lc_keys, "bar %s %d,%d", name.constData(), at.x(), at.y());
 }
 
+void place_when_laid_out(QWidget* w);
+
 // Rows change, or scroll, without an event of the view's own. They are placed once the
 // change is done, as the view shows it; a view destroyed before then is left alone.
 void follow_rows(QAbstractItemView* view)
@@ -354,6 +367,10 @@ void follow_rows(QAbstractItemView* view)
     QObject::connect(model, &QAbstractItemModel::layoutChanged, view, again);
     // Rows scrolled (by the keys, the program) stand elsewhere, and others come into sight.
     QObject::connect(view->verticalScrollBar(), &QScrollBar::valueChanged, view, again);
+    // Columns widened or narrowed (long numbers in a list) move the headers' room.
+    if (auto* table = qobject_cast<QTableView*>(view))
+        QObject::connect(table->horizontalHeader(), &QHeaderView::sectionResized, view,
+                         [view] { place_when_laid_out(view); });
 }
 
 // Places a key, a list's rows or its scroll bar once what moved or showed it is done:

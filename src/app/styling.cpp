@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStyleOptionButton>
+#include <QStyleOptionHeader>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QStyleOptionTab>
@@ -982,4 +983,23 @@ void run_backlight_dialog()
 {
     if (g_backlight_opener)
         g_backlight_opener();
+}
+
+// As QHeaderView::sectionSizeFromContents, which is not public.
+int header_text_width(const QHeaderView* header, int section)
+{
+    QStyleOptionHeader opt;
+    opt.initFrom(header);
+    opt.section = section;
+    opt.orientation = header->orientation();
+    QFont font = header->font();
+    if (const QAbstractItemModel* model = header->model()) {
+        const QVariant own = model->headerData(section, header->orientation(), Qt::FontRole);
+        if (own.canConvert<QFont>())
+            font = qvariant_cast<QFont>(own);
+        opt.text = model->headerData(section, header->orientation(), Qt::DisplayRole).toString();
+    }
+    font.setBold(true);
+    opt.fontMetrics = QFontMetrics(font);
+    return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), header).width();
 }

@@ -12,6 +12,7 @@
 
 class QAbstractButton;
 class QDialog;
+class QHeaderView;
 class QPainter;
 class QPushButton;
 class QStackedWidget;
@@ -209,3 +210,7 @@ void set_backlight_dialog_opener(backlight_dialog_opener opener);
 // Runs the registered backlight pop-up modally; does nothing while none is registered.
 // Callers drop their keypad connection around the call.
 void run_backlight_dialog();
+
+// The width the header of `section` needs to show its text whole, as the header itself
+// measures it (in bold, with the style's and style sheet's margins).
+int header_text_width(const QHeaderView* header, int section);

@@ -136,8 +136,10 @@ copy_result copy_entries(const QVector<file_entry>& entries, bool to_internal)
             return true;
         };
         if (!QFileInfo::exists(e.file_path)) {
-            if (!to_internal || !stick_pulled())
+            if (!to_internal || !stick_pulled()) {
                 ++out.vanished;
+                out.vanished_names << e.file_name;
+            }
             continue;
         }
         // A data file larger than any file of its kind is none of that kind, which no
@@ -342,10 +344,12 @@ file_op_report report_copy(const copy_result& done)
     // write-protected disk.
     parts << kept_by_cause(done.not_written, QT_TRANSLATE_NOOP("rvx_dlg_file_manager", "Not copied: %1"),
                            QT_TRANSLATE_NOOP("rvx_dlg_file_manager", "Not copied: %1 (%2)"));
-    if (done.vanished == 1)
-        parts << unlisted(fm_tr("1 file is no longer there"));
-    else if (done.vanished > 1)
-        parts << unlisted(fm_tr("%1 files are no longer there").arg(done.vanished));
+    // A file gone since the list was shown is named too: the user looks for it.
+    QVector<kept_file> gone;
+    for (const QString& name : done.vanished_names)
+        gone.append({name, fm_tr("It is no longer there")});
+    parts << kept_by_cause(gone, QT_TRANSLATE_NOOP("rvx_dlg_file_manager", "Not copied: %1"),
+                           QT_TRANSLATE_NOOP("rvx_dlg_file_manager", "Not copied: %1 (%2)"));
     // What stands in each file's way at the destination, with the files it kept out.
     parts << kept_by_cause(done.in_the_way, QT_TRANSLATE_NOOP("rvx_dlg_file_manager", "Not copied: %1"),
                            QT_TRANSLATE_NOOP("rvx_dlg_file_manager", "Not copied: %1 (%2)"));
@@ -353,16 +357,21 @@ file_op_report report_copy(const copy_result& done)
     // each named with why.
     parts << kept_by_cause(done.left_out, QT_TRANSLATE_NOOP("rvx_dlg_file_manager", "Not copied: %1"),
                            QT_TRANSLATE_NOOP("rvx_dlg_file_manager", "Not copied: %1 (%2)"));
+    // The files left out need the user: a box short of room counts the copied ones,
+    // never a name of those.
+    parts = all_whole(parts);
     // Some files were not copied, others were: which went is part of what the disk now
     // holds.
     if (!parts.isEmpty() && !done.copied_names.isEmpty())
         parts << listed(fm_tr("Copied: %1"), done.copied_names);
     out.line2 = whole_lists(parts, out.separator);
-    const int not_done = done.failed + done.vanished;
-    if (not_done > 0) {
+    // Every file chosen and not copied counts, whatever stopped it: the disk, its going
+    // meanwhile, what stands at the destination, its type or name.
+    const int not_copied = std::max(0, done.chosen - done.copied);
+    if (done.failed + done.vanished > 0) {
         out.level = 2;
-        out.line1 = not_done == 1 ? fm_tr("A file could not be copied")
-                                  : fm_tr("%1 files could not be copied").arg(not_done);
+        out.line1 = not_copied <= 1 ? fm_tr("A file could not be copied")
+                                    : fm_tr("%1 files could not be copied").arg(not_copied);
     } else {
         // The first line is the outcome: a copy that left files out is no finished copy,
         // and one that wrote nothing says so, whatever the reasons below.
@@ -370,12 +379,13 @@ file_op_report report_copy(const copy_result& done)
                     : done.copied == 0                                    ? fm_tr("No file was copied")
                     : done.copied < done.chosen ? fm_tr("%1 of %2 files were copied").arg(done.copied).arg(done.chosen)
                                                                           : fm_tr("File Operation Finished");
-        // And so is the title: a copy that left files out is no tip.
-        if (done.chosen > 0 && done.copied == 0)
-            out.title = fm_tr("Nothing copied");
-        else if (done.copied < done.chosen)
-            out.title = fm_tr("Partly copied");
     }
+    // And so is the title, whatever left files out: a copy that did is no tip, and an
+    // error that wrote some files is no copy of none.
+    if (done.chosen > 0 && done.copied == 0)
+        out.title = fm_tr("Nothing copied");
+    else if (done.copied < done.chosen)
+        out.title = fm_tr("Partly copied");
     // Only a copy of every file chosen is done; files left out are said as a report.
     out.not_done = out.level > 0 || !out.line2.isEmpty() || done.copied == 0;
     return out;
@@ -444,8 +454,10 @@ file_op_report report_delete(const remove_result& done)
     file_op_report out;
     out.level = 2;
     out.separator = separator_of(fm_tr("%1; %2"));
-    out.lists = kept_by_cause(done.kept_files, QT_TRANSLATE_NOOP("rvx_dlg_file_manager", "Kept: %1"),
-                              QT_TRANSLATE_NOOP("rvx_dlg_file_manager", "Kept: %1 (%2)"));
+    // The files kept need the user: a box short of room counts the deleted ones, never
+    // a name of those.
+    out.lists = all_whole(kept_by_cause(done.kept_files, QT_TRANSLATE_NOOP("rvx_dlg_file_manager", "Kept: %1"),
+                                        QT_TRANSLATE_NOOP("rvx_dlg_file_manager", "Kept: %1 (%2)")));
     out.lists << (done.removed_names.isEmpty() ? unlisted(fm_tr("No file was deleted"))
                                                : listed(fm_tr("Deleted: %1"), done.removed_names));
     out.line1 = done.kept == 1 ? fm_tr("A file could not be deleted") : fm_tr("%1 files could not be deleted").arg(done.kept);

@@ -97,6 +97,7 @@ struct copy_result {
     int vanished = 0;      // gone since the listing (another program): not copied; a file
                            // the stick took with it, pulled meanwhile, is failed ("The stick
                            // was removed"), as is each one after it
+    QStringList vanished_names;     // those, as listed
     QString name_problem;  // why the first file refused by the data-folder name rule stayed out
     QVector<kept_file> left_out; // of unknown type or refused by that rule, each with why
     bool no_disk = false;  // no external disk was found: nothing was copied either way
@@ -131,11 +132,13 @@ struct file_op_report {
     QString separator = QString();
 };
 // (files/report_box.h shows one.)
-// A copy that went through, even in part, is "File Operation Finished"; the second line
-// says which files were not copied and why (each cause the system gave with its files),
-// and, when some were not, which were. One that copied nothing of the files chosen
-// says so ("No file was copied"), not that none was chosen. A file that could not be copied, because
-// the disk refused it or because it was gone, makes it an error that counts them.
+// A copy of every file chosen is "File Operation Finished"; otherwise the second line
+// names each file not copied under its cause (the system's, gone since listed, what
+// stands at the destination, its type or name), then the copied ones, and the title is
+// the outcome ("Partly copied", "Nothing copied"). One that copied nothing of the files
+// chosen says so ("No file was copied"), not that none was chosen. A file that could not
+// be copied, because the disk refused it or because it was gone, makes it an error whose
+// first line counts every file not copied, whatever stopped it.
 file_op_report report_copy(const copy_result& done);
 
 struct remove_result {

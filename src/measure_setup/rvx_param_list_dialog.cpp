@@ -43,12 +43,13 @@ void rvx_param_list_dialog::setup_list(QLabel* title, QTableWidget* table, QAbst
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The columns are laid out for the full width: no row numbers beside them. Each
     // value column is as wide as its header or its widest value in the language shown,
-    // and the names take what is left, so that nothing runs past the right edge.
+    // and the names take what is left, never less than their header's width ("Nombre
+    // del cable"): where long numbers leave less, the list scrolls sideways.
     grid->verticalHeader()->hide();
     QHeaderView* columns = grid->horizontalHeader();
     columns->setStretchLastSection(false);
     columns->setSectionResizeMode(QHeaderView::ResizeToContents);
-    columns->setSectionResizeMode(0, QHeaderView::Stretch);
+    keep_header_whole(grid, 0);
     // The choice is the row the table shows chosen, however it came: a touch, the keys.
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     follow_chosen_row(grid, [this](int row) {

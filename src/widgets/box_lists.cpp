@@ -13,7 +13,9 @@ QString line_with_cap(const QVector<named_list>& parts, const QString& separator
     QStringList texts;
     for (const named_list& part : parts)
         texts << (part.names.isEmpty() ? part.before + part.after
-                                       : part.before + names_shown(part.names, cap, part.joiner) + part.after);
+                                       : part.before + names_shown(part.names, part.whole ? int(part.names.size()) : cap,
+                                                                   part.joiner)
+                                             + part.after);
     return texts.join(separator);
 }
 } // namespace
@@ -56,7 +58,8 @@ QString fit_lists(const QVector<named_list>& parts, const QString& separator,
 {
     int longest = 0;
     for (const named_list& part : parts)
-        longest = std::max(longest, int(part.names.size()));
+        if (!part.whole)
+            longest = std::max(longest, int(part.names.size()));
     const QString whole = line_with_cap(parts, separator, longest);
     if (fits(whole))
         return whole;
@@ -65,7 +68,8 @@ QString fit_lists(const QVector<named_list>& parts, const QString& separator,
     // stretch between two list lengths is searched by halves, the longest first.
     QVector<int> sizes{0};
     for (const named_list& part : parts)
-        sizes << int(part.names.size());
+        if (!part.whole)
+            sizes << int(part.names.size());
     std::sort(sizes.begin(), sizes.end());
     sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
     for (int j = int(sizes.size()) - 1; j > 0; --j) {
@@ -88,6 +92,18 @@ QString fit_lists(const QVector<named_list>& parts, const QString& separator,
 QString whole_lists(const QVector<named_list>& parts, const QString& separator)
 {
     return fit_lists(parts, separator, [](const QString&) { return true; });
+}
+
+bool has_whole_list(const QVector<named_list>& parts)
+{
+    return std::any_of(parts.begin(), parts.end(), [](const named_list& part) { return part.whole && !part.names.isEmpty(); });
+}
+
+QVector<named_list> all_whole(QVector<named_list> parts)
+{
+    for (named_list& part : parts)
+        part.whole = true;
+    return parts;
 }
 
 QString separator_of(const QString& pattern)

@@ -1,5 +1,7 @@
 #include "widgets/name_display.h"
 
+#include "app/styling.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemDelegate>
 #include <QEvent>
@@ -467,6 +469,84 @@ void show_name_in_field(QAbstractButton* field, const QString& name)
 QString name_in_field(const QAbstractButton* field)
 {
     return field->property(k_whole_name).toString();
+}
+
+namespace {
+const char k_header_keeper_name[] = "rvx_header_keeper";
+
+// Gives one column what the others leave of the table's width, never less than its
+// header needs; the table scrolls sideways when that is more than it has. Fitted again
+// when the table's width, font or style change, or another column's width.
+class header_keeper : public QObject {
+public:
+    header_keeper(QTableWidget* t, int c) : QObject(t), table(t), column(c)
+    {
+        setObjectName(QLatin1String(k_header_keeper_name));
+        QHeaderView* header = table->horizontalHeader();
+        header->setSectionResizeMode(column, QHeaderView::Fixed);
+        table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+        table->installEventFilter(this);
+        table->viewport()->installEventFilter(this);
+        header->installEventFilter(this);
+        QObject::connect(header, &QHeaderView::sectionResized, this, [this](int section, int, int) {
+            if (section != column)
+                fit();
+        });
+    }
+
+    void fit()
+    {
+        // A change made while fitting (the scroll bar shown or hidden resizes the view)
+        // is fitted again once this round is done: the round read the width before it.
+        if (fitting) {
+            again = true;
+            return;
+        }
+        // Not laid out before it shows: its width then says nothing.
+        if (!table->isVisible())
+            return;
+        fitting = true;
+        QHeaderView* header = table->horizontalHeader();
+        for (int round = 0; round < 3; ++round) {
+            again = false;
+            int others = 0;
+            for (int c = 0; c < header->count(); ++c)
+                if (c != column && !header->isSectionHidden(c))
+                    others += header->sectionSize(c);
+            const int need = header_text_width(header, column);
+            table->setHorizontalScrollBarPolicy(need + others > table->viewport()->width() ? Qt::ScrollBarAsNeeded
+                                                                                            : Qt::ScrollBarAlwaysOff);
+            header->resizeSection(column, std::max(need, table->viewport()->width() - others));
+            if (!again)
+                break;
+        }
+        fitting = false;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize || e->type() == QEvent::Show || e->type() == QEvent::FontChange
+            || e->type() == QEvent::StyleChange || e->type() == QEvent::LanguageChange)
+            fit();
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    QTableWidget* table;
+    int column;
+    bool fitting = false;
+    bool again = false;
+};
+} // namespace
+
+void keep_header_whole(QTableWidget* table, int column)
+{
+    auto* keeper = static_cast<header_keeper*>(
+        table->findChild<QObject*>(QLatin1String(k_header_keeper_name), Qt::FindDirectChildrenOnly));
+    if (!keeper)
+        keeper = new header_keeper(table, column);
+    keeper->fit();
 }
 
 void let_names_scroll(QTableWidget* table)

@@ -34,6 +34,12 @@ QString name_in_field(const QAbstractButton* field);
 // included), so that a long name scrolls rather than being cut; call after filling.
 void let_names_scroll(QTableWidget* table);
 
+// Gives `column` of `table` what its other columns leave of the table's width (as a
+// stretched column), but never less than its header needs to show whole: where the
+// other columns leave less (long numbers, which are never cut, widen theirs), the table
+// scrolls sideways instead. Again whenever a width, the font or the style changes.
+void keep_header_whole(QTableWidget* table, int column);
+
 // Shows `text` in `label`, elided (at its end, or as `mode` says) to the label's width
 // whenever that changes while it is shown; the label no longer asks its layout for the
 // room of its text, so no value, however long, widens the window. A label too narrow

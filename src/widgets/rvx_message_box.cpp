@@ -56,6 +56,9 @@ constexpr int k_line_air_px = 10;
 // Most lines a message line shows at once: a longer text (a name read from a file, of
 // any length) scrolls within them, so that the box keeps within the panel's height.
 constexpr int k_max_wrapped_lines = 6;
+// Most lines a line of lists kept whole shows at once (files the user must act on, or a
+// box told once): it names every file, so it takes more of the panel before it scrolls.
+constexpr int k_max_whole_lines = 12;
 // A key's caption while the box counts down: "Cancel(7)".
 QString counted(const QString& caption, int left)
 {
@@ -153,7 +156,7 @@ void rvx_message_box::set_message(bool second_line, const QString& text)
     line->setMinimumHeight(wrap ? line->heightForWidth(k_max_line_px) : 0);
     // More lines than the panel has room for scroll, whole: a cut in the middle of a
     // text would join the start of one list or cause to the end of another.
-    scroll_line(line, wrap && !fits_line(fm, text));
+    scroll_line(line, wrap && !fits_line(fm, text, line_room[second_line ? 1 : 0]));
     fit_to_texts();
     paint_without_input();
 }
@@ -161,12 +164,16 @@ void rvx_message_box::set_message(bool second_line, const QString& text)
 void rvx_message_box::set_message(bool second_line, const QVector<named_list>& parts, const QString& separator)
 {
     const QFontMetrics fm = (second_line ? ui->lblMsg2 : ui->lblMsg1)->fontMetrics();
-    set_message(second_line, fit_lists(parts, separator, [&fm](const QString& text) { return fits_line(fm, text); }));
+    const int room = has_whole_list(parts) ? k_max_whole_lines : k_max_wrapped_lines;
+    const QString fitted = fit_lists(parts, separator, [&fm, room](const QString& text) { return fits_line(fm, text, room); });
+    line_room[second_line ? 1 : 0] = room;
+    set_message(second_line, fitted);
+    line_room[second_line ? 1 : 0] = k_max_wrapped_lines;
 }
 
-bool rvx_message_box::fits_line(const QFontMetrics& fm, const QString& text)
+bool rvx_message_box::fits_line(const QFontMetrics& fm, const QString& text, int lines)
 {
-    return wrapped_name_lines(fm, text, k_max_line_px, k_max_wrapped_lines + 1) <= k_max_wrapped_lines;
+    return wrapped_name_lines(fm, text, k_max_line_px, lines + 1) <= lines;
 }
 
 void rvx_message_box::scroll_line(QLabel* line, bool scrolls)
@@ -198,7 +205,7 @@ void rvx_message_box::scroll_line(QLabel* line, bool scrolls)
     }
     const QFontMetrics fm = line->fontMetrics();
     area->setFixedSize(k_max_line_px + area->verticalScrollBar()->sizeHint().width(),
-                       wrapped_height(fm, k_max_wrapped_lines));
+                       wrapped_height(fm, line_room[line == ui->lblMsg2 ? 1 : 0]));
 }
 
 void rvx_message_box::set_page(int page)
@@ -600,11 +607,12 @@ void tell_files_not_read(QObject* owner, const QString& also)
     const QStringList refused = take_refused_files();
     if (refused.isEmpty())
         return;
-    // Each file with its cause and outcome whole: as many of them as the box has room
-    // for, then how many more; the state they lost after them, whole.
+    // Each file with its cause and outcome whole, every one of them: the box is told
+    // once, so a file it left out would never be named. The state they lost after them.
     named_list files;
     files.names = refused;
     files.joiner = QStringLiteral("; ");
+    files.whole = true;
     const QString separator = separator_of(QObject::tr("%1. %2", "the files not read, then a state they lost"));
     QVector<named_list> parts{files};
     if (!also.isEmpty())

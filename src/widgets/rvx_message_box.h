@@ -96,7 +96,8 @@ public:
     // scrolls; it is never cut.
     void set_message(bool second_line, const QString& text);
     // A line made of lists joined by `separator`, each list cut by whole names as little
-    // as lets the line fit the box (fit_lists).
+    // as lets the line fit the box (fit_lists). A line with a list kept whole takes up
+    // to twelve lines before it scrolls.
     void set_message(bool second_line, const QVector<named_list>& parts, const QString& separator);
     void set_page(int page); // 0 OK and Cancel, 1 OK alone, 2 no button; others ignored
     // The kind of box: a question shows OK and Cancel (page 0), the others OK alone.
@@ -145,8 +146,8 @@ private:
     // press, answered with once it takes them (answer_with_held_keys).
     void hold_key(const QEvent* event);
     void answer_with_held_keys();
-    // True when `text` wraps to the lines a message line may take without scrolling.
-    static bool fits_line(const QFontMetrics& fm, const QString& text);
+    // True when `text` wraps to at most `lines` lines of a message line.
+    static bool fits_line(const QFontMetrics& fm, const QString& text, int lines);
     // Puts `line` in a scroll area of the lines there is room for, or takes it out.
     void scroll_line(QLabel* line, bool scrolls);
 
@@ -164,6 +165,7 @@ private:
         QString text;
     };
     QList<held_key> held_keys; // keyboard presses of the box's first moment, in order
+    int line_room[2] = {6, 6}; // lines each message line shows before it scrolls
     QString ok_text;         // button texts as the form has them, restored after a count
     QString cancel_text;
 };
@@ -204,8 +206,9 @@ bool save_settings_or_tell(QObject* owner, settings_records records);
 bool save_settings_or_tell(QObject* owner, const settings_snapshot& since);
 
 // The stored files read since it was last said and refused (take_refused_files): one
-// box, "A stored file was not read" or "%1 stored files were not read", then each file
-// with why and what stands in its place, which waits for Ok; the keypad handed over
+// box, "A stored file was not read" or "%1 stored files were not read", then every file
+// with why and what stands in its place (told once, it names each: it grows, then
+// scrolls), which waits for Ok; the keypad handed over
 // from `owner` as run_message_box does. Nothing when none was refused, or while the
 // program ends on SIGTERM. `also`, when given, is a state those files lost beyond their
 // own ("Cal.Off: ..."), said after them in the same box.

@@ -857,7 +857,7 @@ void tst_files_file_manager::copy_to_a_full_disk_says_so_and_leaves_nothing()
         QVERIFY(full.active());
         child<QPushButton>(&d, "btnCopyTo")->click();
     }
-    QCOMPARE(answers.boxes(), QStringList{"Error: 2 files could not be copied | Not copied: DataFile_DTF_big.csv, "
+    QCOMPARE(answers.boxes(), QStringList{"Nothing copied: 2 files could not be copied | Not copied: DataFile_DTF_big.csv, "
                                           "DataFile_DTF_small.csv (The disk is full)"});
     // The stick holds what it held, no part of either file; the sources are untouched.
     QCOMPARE(QDir("mnt/usb").entryList(QDir::Files | QDir::Hidden), QStringList{"CalFile_kept.csv"});
@@ -887,7 +887,7 @@ void tst_files_file_manager::a_failed_action_keeps_the_ticks_data()
     QTest::newRow("copy to a pulled stick") << int(stick_pulled) << "Warning: External Storage Not Found. | ";
     QTest::newRow("copy to a full stick")
         << int(disk_full)
-        << "Error: 2 files could not be copied | Not copied: DataFile_DTF_1.csv, DataFile_DTF_3.csv (The disk is full)";
+        << "Nothing copied: 2 files could not be copied | Not copied: DataFile_DTF_1.csv, DataFile_DTF_3.csv (The disk is full)";
     QTest::newRow("delete in a write-protected folder")
         << int(folder_locked)
         << "Error: 2 files could not be deleted | Kept: DataFile_DTF_1.csv, DataFile_DTF_3.csv (The folder is "
@@ -971,7 +971,7 @@ void tst_files_file_manager::copy_to_a_write_protected_stick_says_so()
         QVERIFY(locked.active());
         child<QPushButton>(&d, "btnCopyTo")->click();
     }
-    QCOMPARE(answers.boxes(), QStringList{"Error: 2 files could not be copied | Not copied: DataFile_DTF_1.csv, "
+    QCOMPARE(answers.boxes(), QStringList{"Nothing copied: 2 files could not be copied | Not copied: DataFile_DTF_1.csv, "
                                           "DataFile_DTF_2.csv (The disk is write-protected)"});
     QCOMPARE(QDir("mnt/usb").entryList(QDir::Files | QDir::Hidden), QStringList{"CalFile_kept.csv"});
     d.close();
@@ -994,7 +994,7 @@ void tst_files_file_manager::a_device_under_a_data_file_name_is_not_copied()
     click_row(external, 1);
     modal_answers answers(&d);
     child<QPushButton>(&d, "btnCopyTo")->click();
-    QCOMPARE(answers.boxes(), QStringList{"Error: A file could not be copied | Not copied: DataFile_DTF_2.csv (It is a link, "
+    QCOMPARE(answers.boxes(), QStringList{"Partly copied: A file could not be copied | Not copied: DataFile_DTF_2.csv (It is a link, "
                                           "not a file); Copied: DataFile_DTF_1.csv"});
     QCOMPARE(read_file("MeasureData/DataFile_DTF_1.csv"), QByteArray("one"));
     QVERIFY(!QFileInfo::exists("MeasureData/DataFile_DTF_2.csv"));
@@ -1013,15 +1013,15 @@ void tst_files_file_manager::a_copy_refuses_what_no_import_takes_data()
     const QString nine_mb = file_size_text(9'000'000);
     QTest::newRow("a measurement file of 9 MB from the stick")
         << true << "mnt/usb/DataFile_DTF_big.csv" << ""
-        << "Error: A file could not be copied | Not copied: DataFile_DTF_big.csv (It is too large: " + nine_mb
+        << "Partly copied: A file could not be copied | Not copied: DataFile_DTF_big.csv (It is too large: " + nine_mb
                + "); Copied: DataFile_DTF_1.csv";
     QTest::newRow("a calibration file of 9 MB onto the stick")
         << false << "CalibrationData/CalFile_big.csv" << ""
-        << "Error: A file could not be copied | Not copied: CalFile_big.csv (It is too large: " + nine_mb
+        << "Partly copied: A file could not be copied | Not copied: CalFile_big.csv (It is too large: " + nine_mb
                + "); Copied: DataFile_DTF_1.csv";
     QTest::newRow("a listed file swapped for a FIFO")
         << true << "" << "mnt/usb/DataFile_DTF_2.csv"
-        << "Error: A file could not be copied | Not copied: DataFile_DTF_2.csv (It is not a regular file); "
+        << "Partly copied: A file could not be copied | Not copied: DataFile_DTF_2.csv (It is not a regular file); "
            "Copied: DataFile_DTF_1.csv";
     QTest::newRow("a document of 9 MB onto the stick")
         << false << "mnt/sd/manual.pdf" << "" << "Tip: File Operation Finished | ";
@@ -1070,58 +1070,76 @@ void tst_files_file_manager::a_copy_refuses_what_no_import_takes()
 }
 
 // What the box says after a copy: which files were not copied and why (each cause the
-// system gave, with its files), in the right number, and which were when some were not,
-// whatever else happened to the others.
+// system gave, with its files; gone since the listing; what stands at the destination),
+// in the right number, and which were when some were not, whatever else happened to
+// the others. Its title and first line count every file not copied, whatever stopped it.
 void tst_files_file_manager::copy_reports_data()
 {
     QTest::addColumn<int>("copied"); // named c1.csv, c2.csv ...
     QTest::addColumn<int>("there");
     QTest::addColumn<int>("unknown");
     QTest::addColumn<QStringList>("failed"); // "name|cause"
-    QTest::addColumn<int>("gone");
-    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("gone");           // named g1.csv, g2.csv ...
+    QTest::addColumn<QString>("box");        // level [title] line 1 | line 2
     const QString one = QStringLiteral("Not copied: t1.csv (A file of that name is already on the disk)");
     const QString full = QStringLiteral("The disk is full");
     const QString locked = QStringLiteral("The disk is write-protected");
-    QTest::newRow("all copied") << 2 << 0 << 0 << QStringList() << 0 << "0 File Operation Finished | ";
+    QTest::newRow("all copied") << 2 << 0 << 0 << QStringList() << 0 << "0 [] File Operation Finished | ";
     // The first line is the outcome: a copy that wrote nothing is not "finished", and one
     // that left files out says how many of them went.
-    QTest::newRow("one there already, alone") << 0 << 1 << 0 << QStringList() << 0 << "0 No file was copied | " + one;
+    QTest::newRow("one there already, alone")
+        << 0 << 1 << 0 << QStringList() << 0 << "0 [Nothing copied] No file was copied | " + one;
     QTest::newRow("two there already, one copied")
         << 1 << 2 << 0 << QStringList() << 0
-        << "0 1 of 3 files were copied | Not copied: t1.csv, t2.csv (A file of that name is already on the disk); "
-           "Copied: c1.csv";
+        << "0 [Partly copied] 1 of 3 files were copied | Not copied: t1.csv, t2.csv (A file of that name is already "
+           "on the disk); Copied: c1.csv";
     QTest::newRow("one there, one of unknown type")
         << 1 << 1 << 1 << QStringList() << 0
-        << "0 1 of 3 files were copied | " + one + "; Not copied: u1.csv (No data folder takes its type); Copied: c1.csv";
+        << "0 [Partly copied] 1 of 3 files were copied | " + one
+               + "; Not copied: u1.csv (No data folder takes its type); Copied: c1.csv";
     QTest::newRow("only files of unknown type")
-        << 0 << 0 << 2 << QStringList() << 0 << "0 No file was copied | Not copied: u1.csv, u2.csv (No data folder takes its type)";
-    QTest::newRow("a full disk says so")
+        << 0 << 0 << 2 << QStringList() << 0
+        << "0 [Nothing copied] No file was copied | Not copied: u1.csv, u2.csv (No data folder takes its type)";
+    // A file the disk refused makes it an error that counts every file not copied, the
+    // ones stopped at the destination too.
+    QTest::newRow("a full disk and a file there already")
         << 0 << 1 << 0 << QStringList{"a.csv|" + full} << 0
-        << "2 A file could not be copied | Not copied: a.csv (The disk is full); " + one;
+        << "2 [Nothing copied] 2 files could not be copied | Not copied: a.csv (The disk is full); " + one;
+    QTest::newRow("a link and two files there already")
+        << 0 << 2 << 0 << QStringList{"l.csv|It is a link, not a file"} << 0
+        << "2 [Nothing copied] 3 files could not be copied | Not copied: l.csv (It is a link, not a file); Not "
+           "copied: t1.csv, t2.csv (A file of that name is already on the disk)";
+    QTest::newRow("two copied, a link, one there, one of unknown type")
+        << 2 << 1 << 1 << QStringList{"l.csv|It is a link, not a file"} << 0
+        << "2 [Partly copied] 3 files could not be copied | Not copied: l.csv (It is a link, not a file); " + one
+               + "; Not copied: u1.csv (No data folder takes its type); Copied: c1.csv, c2.csv";
     QTest::newRow("a write-protected disk says so, not that it is full")
         << 0 << 0 << 0 << QStringList{"a.csv|" + locked, "b.csv|" + locked} << 0
-        << "2 2 files could not be copied | Not copied: a.csv, b.csv (The disk is write-protected)";
+        << "2 [Nothing copied] 2 files could not be copied | Not copied: a.csv, b.csv (The disk is write-protected)";
     QTest::newRow("both causes, one copied")
         << 1 << 0 << 0 << QStringList{"a.csv|" + locked, "b.csv|" + full} << 0
-        << "2 2 files could not be copied | Not copied: a.csv (The disk is write-protected); Not copied: b.csv "
-           "(The disk is full); Copied: c1.csv";
+        << "2 [Partly copied] 2 files could not be copied | Not copied: a.csv (The disk is write-protected); Not "
+           "copied: b.csv (The disk is full); Copied: c1.csv";
     // A fault the system gave no cause for is told as what failed, not as a guess.
     QTest::newRow("no known cause") << 0 << 0 << 0 << QStringList{"a.csv|"} << 0
-                                    << "2 A file could not be copied | Not copied: a.csv";
-    QTest::newRow("nothing to copy") << 0 << 0 << 0 << QStringList() << 0 << "0 No File Selected | ";
-    // A file gone since the listing was not copied: never "finished", never "none selected".
+                                    << "2 [Nothing copied] A file could not be copied | Not copied: a.csv";
+    QTest::newRow("nothing to copy") << 0 << 0 << 0 << QStringList() << 0 << "0 [] No File Selected | ";
+    // A file gone since the listing was not copied: never "finished", never "none
+    // selected", and named, as the user looks for it.
     QTest::newRow("one gone, one copied")
-        << 1 << 0 << 0 << QStringList() << 1 << "2 A file could not be copied | 1 file is no longer there; Copied: c1.csv";
+        << 1 << 0 << 0 << QStringList() << 1
+        << "2 [Partly copied] A file could not be copied | Not copied: g1.csv (It is no longer there); Copied: c1.csv";
     QTest::newRow("two gone alone")
-        << 0 << 0 << 0 << QStringList() << 2 << "2 2 files could not be copied | 2 files are no longer there";
-    QTest::newRow("one gone, one on a full disk")
-        << 0 << 0 << 0 << QStringList{"a.csv|" + full} << 1
-        << "2 2 files could not be copied | Not copied: a.csv (The disk is full); 1 file is no longer there";
+        << 0 << 0 << 0 << QStringList() << 2
+        << "2 [Nothing copied] 2 files could not be copied | Not copied: g1.csv, g2.csv (It is no longer there)";
+    QTest::newRow("one gone, one on a full disk, one there")
+        << 0 << 1 << 0 << QStringList{"a.csv|" + full} << 1
+        << "2 [Nothing copied] 3 files could not be copied | Not copied: a.csv (The disk is full); Not copied: g1.csv "
+           "(It is no longer there); " + one;
     QTest::newRow("many copied, one not")
         << 5 << 0 << 0 << QStringList{"a.csv|" + full} << 0
-        << "2 A file could not be copied | Not copied: a.csv (The disk is full); Copied: c1.csv, c2.csv, c3.csv, c4.csv, "
-           "c5.csv";
+        << "2 [Partly copied] A file could not be copied | Not copied: a.csv (The disk is full); Copied: c1.csv, "
+           "c2.csv, c3.csv, c4.csv, c5.csv";
 }
 
 void tst_files_file_manager::copy_reports()
@@ -1134,6 +1152,8 @@ void tst_files_file_manager::copy_reports()
     QFETCH(QString, box);
     copy_result done;
     done.vanished = gone;
+    for (int i = 1; i <= gone; ++i)
+        done.vanished_names << QStringLiteral("g%1.csv").arg(i);
     done.copied = copied;
     for (int i = 1; i <= copied; ++i)
         done.copied_names << QStringLiteral("c%1.csv").arg(i);
@@ -1148,7 +1168,10 @@ void tst_files_file_manager::copy_reports()
     for (const QString& f : failed)
         done.not_written.append({f.section(QLatin1Char('|'), 0, 0), f.section(QLatin1Char('|'), 1)});
     const file_op_report told = report_copy(done);
-    QCOMPARE(QStringLiteral("%1 %2 | %3").arg(told.level).arg(told.line1, told.line2), box);
+    QCOMPARE(QStringLiteral("%1 [%2] %3 | %4").arg(told.level).arg(told.title, told.line1, told.line2), box);
+    // Every file not copied is named under its cause, and none of the copied ones is.
+    for (const named_list& part : told.lists)
+        QCOMPARE(part.whole, !part.before.startsWith(QLatin1String("Copied")));
 }
 
 // A copy never replaces a file of the same name, either way: the destination keeps its
@@ -1310,7 +1333,7 @@ void tst_files_file_manager::a_delete_on_a_pulled_stick_says_so()
     d.close();
 }
 
-// A ticked file gone between the listing and the copy is counted in the report, which
+// A ticked file gone between the listing and the copy is named in the report, which
 // then says no "File Operation Finished".
 void tst_files_file_manager::a_file_gone_since_the_listing_is_counted()
 {
@@ -1326,7 +1349,8 @@ void tst_files_file_manager::a_file_gone_since_the_listing_is_counted()
     modal_answers answers(&d);
     child<QPushButton>(&d, "btnCopyTo")->click();
     QCOMPARE(answers.boxes(),
-             QStringList{"Error: A file could not be copied | 1 file is no longer there; Copied: DataFile_DTF_1.csv"});
+             QStringList{"Partly copied: A file could not be copied | Not copied: DataFile_DTF_2.csv (It is no longer "
+                         "there); Copied: DataFile_DTF_1.csv"});
     QCOMPARE(read_file("mnt/usb/DataFile_DTF_1.csv"), QByteArray("one"));
     QVERIFY(!QFileInfo::exists("mnt/usb/DataFile_DTF_2.csv"));
     d.close();

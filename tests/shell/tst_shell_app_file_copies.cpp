@@ -168,12 +168,13 @@ private slots:
             << QStringList{"CalibrationData/CalFile_b.csv"};
         QTest::newRow("in: a link of no type on the stick")
             << true << QStringList{"notes.csv>"} << QStringList() << 1
-            << QByteArray("message Error: A file could not be copied | Not copied: notes.csv (It is a link, not a file)")
+            << QByteArray("message Nothing copied: A file could not be copied | Not copied: notes.csv (It is a link, not a "
+                          "file)")
             << QStringList();
         QTest::newRow("in: a link named as a calibration file")
             << true << QStringList{"CalFile_link.csv>"} << QStringList() << 1
-            << QByteArray("message Error: A file could not be copied | Not copied: CalFile_link.csv (It is a link, "
-                          "not a file)")
+            << QByteArray("message Nothing copied: A file could not be copied | Not copied: CalFile_link.csv (It is a "
+                          "link, not a file)")
             << QStringList();
         QTest::newRow("out: the only file is there already")
             << false << QStringList{"DataFile_DTF_1.csv"} << QStringList{"MeasureData/DataFile_DTF_1.csv"} << 1
@@ -253,12 +254,81 @@ private slots:
             QCOMPARE(bytes_of(dir.filePath(path)), QByteArray("stick"));
     }
 
+    // Four files chosen for a copy onto the stick, none copied: a link, two names the
+    // stick holds already, and one gone since the list was shown. The box's title and
+    // first line count all four, in each language, and its second line names each file
+    // under its cause.
+    void a_copy_counts_every_file_not_copied_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("head"); // "message <title>: <line 1> | "
+        QTest::addColumn<QStringList>("causes"); // link, gone, there
+        QTest::newRow("Chinese") << 0
+                                 << QString::fromUtf8("message \u672a\u590d\u5236\u4efb\u4f55\u6587\u4ef6: \u6709 4 "
+                                                      "\u4e2a\u6587\u4ef6\u65e0\u6cd5\u590d\u5236 | ")
+                                 << QStringList{QString::fromUtf8("\u5b83\u662f\u4e00\u4e2a\u94fe\u63a5\uff0c\u4e0d\u662f\u6587\u4ef6"),
+                                                QString::fromUtf8("\u5df2\u4e0d\u5b58\u5728"), QString()};
+        QTest::newRow("English") << 1 << QStringLiteral("message Nothing copied: 4 files could not be copied | ")
+                                 << QStringList{"It is a link, not a file", "It is no longer there",
+                                                "A file of that name is already on the disk"};
+        QTest::newRow("Spanish") << 2 << QStringLiteral("message Nada copiado: No se pudieron copiar 4 archivos | ")
+                                 << QStringList{"Es un enlace, no un archivo", QString::fromUtf8("Ya no est\u00e1"), QString()};
+    }
+    void a_copy_counts_every_file_not_copied()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, head);
+        QFETCH(QStringList, causes);
+        QTemporaryDir work, outside;
+        QVERIFY(work.isValid() && outside.isValid());
+        const QDir dir(work.path());
+        QVERIFY(store_language(work.path(), language));
+        const QString target = outside.filePath(QStringLiteral("target.csv"));
+        QVERIFY(write_bytes(target, "outside"));
+        for (const char* name : {"DataFile_DTF_1.csv", "DataFile_DTF_2.csv", "DataFile_DTF_3.csv"})
+            QVERIFY(write_bytes(dir.filePath(QStringLiteral("MeasureData/") + name), "internal"));
+        QVERIFY(QFile::link(target, dir.filePath(QStringLiteral("MeasureData/DataFile_DTF_link.csv"))));
+        for (const char* name : {"DataFile_DTF_1.csv", "DataFile_DTF_2.csv"})
+            QVERIFY(write_bytes(dir.filePath(QStringLiteral("mnt/usb/") + name), "stick"));
+
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.enter_menu());
+        QVERIFY(p.touch_key("rvx_main.btnMainSystemSet") && p.wait_for_screen("shown rvx_dlg_sysset"));
+        QVERIFY(p.touch_key("rvx_dlg_sysset.btnFileManager") && p.wait_for_screen("shown rvx_dlg_file_manager"));
+        QVERIFY(p.touch_key("rvx_dlg_file_manager.btnSelectAll"));
+        // Another program takes one away while the list shows it.
+        QVERIFY(QFile::remove(dir.filePath(QStringLiteral("MeasureData/DataFile_DTF_3.csv"))));
+        QVERIFY(p.touch_key("rvx_dlg_file_manager.btnCopyTo"));
+        const QStringList box = next_message(p);
+        const QString told = QStringLiteral("message %1: %2 | ").arg(box.value(0), box.value(1));
+        QCOMPARE(told, head);
+        const QString line = QString(box.value(2)).remove(QChar(0x200B));
+        for (const char* name : {"DataFile_DTF_link.csv", "DataFile_DTF_3.csv", "DataFile_DTF_1.csv", "DataFile_DTF_2.csv"})
+            QVERIFY2(line.contains(QLatin1String(name)), qPrintable(line));
+        if (language == 1)
+            QCOMPARE(line, QStringLiteral("Not copied: DataFile_DTF_link.csv (It is a link, not a file); Not copied: "
+                                          "DataFile_DTF_3.csv (It is no longer there); Not copied: DataFile_DTF_1.csv, "
+                                          "DataFile_DTF_2.csv (A file of that name is already on the disk)"));
+        for (const QString& cause : causes)
+            QVERIFY2(line.contains(cause), qPrintable(line));
+        QVERIFY(p.box_takes_keys() && p.press({key::home}) && p.wait_for_screen("hidden rvx_message_box"));
+        QVERIFY(p.touch_key("rvx_dlg_file_manager.btnHome") && p.wait_for_screen("hidden rvx_dlg_file_manager"));
+        QVERIFY(p.end_by_sigterm());
+        // The stick holds its own files as they were, and nothing else.
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("mnt/usb"))).entryList(QDir::Files | QDir::System | QDir::Hidden),
+                 (QStringList{"DataFile_DTF_1.csv", "DataFile_DTF_2.csv"}));
+        for (const char* name : {"DataFile_DTF_1.csv", "DataFile_DTF_2.csv"})
+            QCOMPARE(bytes_of(dir.filePath(QStringLiteral("mnt/usb/") + name)), QByteArray("stick"));
+    }
+
     // Long names of three kinds (Latin, Spanish with its accents as decomposed letters,
-    // Chinese), in each language: a deletion with three files the disk keeps, then a copy
-    // from the stick of five files and three links, both of every file listed. Each box
-    // names every file it shows whole and under its true outcome, counts the rest, and
-    // keeps the cause; a letter is never parted from its accent; the one-key boxes close
-    // with Home.
+    // Chinese), of 245 bytes, in each language: a deletion with three files the disk
+    // keeps, then a copy from the stick of five files and three links, both of every file
+    // listed. Each box names every file it shows whole and under its true outcome, counts
+    // the rest, and keeps the cause; the files left out (kept, not copied) are each named,
+    // the others counted if room runs out, and the box keeps within the panel; a letter
+    // is never parted from its accent; the one-key boxes close with Home.
     void long_names_stay_under_their_outcome_data()
     {
         QTest::addColumn<int>("language");
@@ -303,7 +373,7 @@ private slots:
         const QString chinese = QString::fromUtf8("\u5317\u5854\u7b2c\u4e09\u6247\u533a\u9988\u7ebf\u56de\u6ce2\u635f\u8017\u6d4b\u91cf_");
         const auto named = [](const QString& prefix, const QString& stem, const QString& tail) {
             QString name = prefix + stem.repeated(8);
-            while ((name + tail).toUtf8().size() > 200)
+            while ((name + tail).toUtf8().size() > 245)
                 name.chop(1);
             return name + tail;
         };
@@ -349,6 +419,7 @@ private slots:
         QVERIFY2(read_lists(delete_line, w, {captions[2], captions[3]}, &lists, &why), qPrintable(why + "\n" + delete_line));
         QVERIFY2(list_is_true(lists.value(captions[2]), kept) && lists.value(captions[2]).cause == causes[1],
                  qPrintable(delete_line));
+        QVERIFY2(lists.value(captions[2]).more == 0, qPrintable(delete_line));
         QVERIFY2(list_is_true(lists.value(captions[3]), deleted), qPrintable(delete_line));
         // A box with one key: Home closes it.
         QVERIFY(p.box_takes_keys() && p.press({key::home}) && p.wait_for_screen("hidden rvx_message_box"));
@@ -366,10 +437,17 @@ private slots:
         QVERIFY2(read_lists(copy_line, w, {captions[0], captions[1]}, &lists, &why), qPrintable(why + "\n" + copy_line));
         QVERIFY2(list_is_true(lists.value(captions[0]), links) && lists.value(captions[0]).cause == causes[0],
                  qPrintable(copy_line));
+        QVERIFY2(lists.value(captions[0]).more == 0, qPrintable(copy_line));
         QVERIFY2(list_is_true(lists.value(captions[1]), files), qPrintable(copy_line));
         QVERIFY(p.box_takes_keys() && p.press({key::home}) && p.wait_for_screen("hidden rvx_message_box"));
         QVERIFY(p.touch_key("rvx_dlg_file_manager.btnHome") && p.wait_for_screen("hidden rvx_dlg_file_manager"));
         QVERIFY(p.end_by_sigterm());
+        for (const QByteArray& l : p.log.split('\n')) {
+            if (!l.startsWith("rvx.screens: size rvx_message_box "))
+                continue;
+            const QList<QByteArray> wh = l.mid(l.lastIndexOf(' ') + 1).split('x');
+            QVERIFY2(wh.size() == 2 && wh[0].toInt() <= 800 && wh[1].toInt() <= 480, l.constData());
+        }
 
         // The disk holds what the boxes said.
         for (const QString& name : files)
@@ -417,7 +495,10 @@ private slots:
         QVERIFY(pulled);
         const QByteArray told
             = p.next_screen_line_where([](const QByteArray& line) { return line.startsWith("message "); });
-        QVERIFY2(told.startsWith("message Error: ") && told.contains(" files could not be copied | Not copied: "),
+        QVERIFY2(QRegularExpression(QStringLiteral("^message (Partly|Nothing) copied: \\d+ files could not be copied \\| "
+                                                    "Not copied: "))
+                     .match(QString::fromUtf8(told))
+                     .hasMatch(),
                  told.constData());
         QVERIFY2(told.contains("(The stick was removed)"), told.constData());
         QVERIFY2(!told.contains("No such file"), told.constData());

@@ -210,9 +210,13 @@ private slots:
             QVERIFY(p.wait_for_screen("shown rvx_dlg_file_manager"));
             QVERIFY(p.touch_row("rvx_dlg_file_manager.strGridInternalDisk", 0));
             QVERIFY(p.touch_key("rvx_dlg_file_manager.btnCopyTo"));
-            QVERIFY(p.answer(box("Error", tr_in("rvx_dlg_file_manager", "A file could not be copied"),
-                                  tr_in("rvx_dlg_file_manager", "Not copied: %1 (%2)")
-                                      .arg(data_file, tr_in("QObject", "The disk is full")))));
+            // Titled by its outcome: nothing was copied.
+            QVERIFY(p.answer(QStringLiteral("message %1: %2 | %3")
+                                 .arg(tr_in("rvx_dlg_file_manager", "Nothing copied"),
+                                      tr_in("rvx_dlg_file_manager", "A file could not be copied"),
+                                      tr_in("rvx_dlg_file_manager", "Not copied: %1 (%2)")
+                                          .arg(data_file, tr_in("QObject", "The disk is full")))
+                                 .toUtf8()));
             QVERIFY(p.end_by_sigterm());
         }
         // Nothing was cut, emptied or left half-written.

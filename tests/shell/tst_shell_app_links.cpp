@@ -119,8 +119,8 @@ private slots:
         QVERIFY(p.touch_key("rvx_dlg_sysset.btnFileManager") && p.wait_for_screen("shown rvx_dlg_file_manager"));
         QVERIFY(p.touch_row("rvx_dlg_file_manager.strGridInternalDisk", 0));
         QVERIFY(p.touch_key("rvx_dlg_file_manager.btnCopyTo"));
-        QVERIFY2(p.answer("message Error: A file could not be copied | Not copied: ADataFile_DTF.csv (It is a link, not "
-                          "a file)"),
+        QVERIFY2(p.answer("message Nothing copied: A file could not be copied | Not copied: ADataFile_DTF.csv (It is a "
+                          "link, not a file)"),
                  p.why(2000).constData());
         QCOMPARE(entry_type(dir.filePath(QStringLiteral("mnt/usb/ADataFile_DTF.csv"))), '-');
         QVERIFY(p.touch_key("rvx_dlg_file_manager.btnHome") && p.wait_for_screen("hidden rvx_dlg_file_manager"));

@@ -534,6 +534,46 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(shown_whole(), "row 15 is not shown whole on the selection colour within 20 s", 20000);
     }
 
+    // Numbers too long to round (whole digits, never cut) widen the cable list's value
+    // columns: in Spanish the name column still shows its header, "Nombre del cable",
+    // whole, and so does every other column; the list scrolls sideways instead. The
+    // headers are judged as the list comes to rest and after a row is touched.
+    void the_name_header_stays_whole_beside_long_numbers()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const QString dir = work.path() + QLatin1Char('/') + g_data_dir;
+        QVERIFY(QDir(dir).mkpath(QStringLiteral(".")));
+        const QByteArray digits = "123456789012";
+        QByteArray list;
+        for (int r = 0; r < 3; ++r)
+            list += "[LMR" + QByteArray::number(400 + r) + "]," + (digits + ',').repeated(6) + '\n';
+        QVERIFY(write_file_whole(dir + QStringLiteral("/cable_para.csv"), list));
+        in_dir(work.path(), [&] {
+            load_default_system_para();
+            g_system_setting.language_index = 2;
+            QVERIFY(save_system_setting());
+        });
+        running_program p;
+        QVERIFY2(p.start(work.path()), p.why(2000).constData());
+        QVERIFY2(open_cable_list(p), p.why().constData());
+        const char* view = "rvx_measure_cable_style.strGridMeasureCable";
+        QVERIFY2(p.touch_row(view, 1), p.why().constData());
+        QVERIFY2(p.wait_for_screen("focus rvx_measure_cable_style.strGridMeasureCable"), p.why().constData());
+        const auto traced_whole = [&p] {
+            p.log += p.app.readAllStandardError();
+            return p.log.contains("header rvx_measure_cable_style.strGridMeasureCable 0 whole");
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(traced_whole(), p.why().constData(), 20000);
+        QVERIFY2(!p.log.contains("header rvx_measure_cable_style.strGridMeasureCable 0 cut"), p.why().constData());
+        for (int c = 1; c < 7; ++c)
+            QVERIFY2(!p.log.contains("header rvx_measure_cable_style.strGridMeasureCable " + QByteArray::number(c) + " cut"),
+                     p.why().constData());
+        QVERIFY(p.touch_key("rvx_measure_cable_style.btnMeasureCableBack"));
+        QVERIFY(p.wait_for_screen("hidden rvx_measure_cable_style"));
+        QVERIFY(p.end_by_sigterm());
+    }
+
     // A cable with a sloped loss line chosen in DTF Parameter over 1000..1600 MHz; after
     // a restart the band set to 2000..2500 MHz by a signal standard in the frequency
     // parameters: the loss follows the line kept with the cable (0.325 dB/m there), and

@@ -524,6 +524,53 @@ private slots:
         QVERIFY(QFileInfo(signal).isFile());
     }
 
+    // Five files refused at start, in Spanish: the box that tells them is told once, so
+    // it names every one of them, BrdId.bin last, and counts none away; it keeps within
+    // the panel, and waits for Ok.
+    void the_start_box_names_every_file_refused()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const QDir dir(work.path());
+        QVERIFY(dir.mkpath(g_data_dir));
+        QFile system(dir.filePath(g_data_dir + k_system_setting_file));
+        QVERIFY(system.open(QIODevice::WriteOnly));
+        QVERIFY(system.write("[System-Setting]\nLanguageIndex=2\n") > 0);
+        system.close();
+        // Folders in the settings files' places: their defaults cannot be stored there
+        // either, which each entry says, and the entries take more lines than the six a
+        // plain line shows.
+        const QStringList refused{k_user_info_file, k_signal_setting_file, k_cable_setting_file, k_devtest_setting_file};
+        for (const QString& file : refused)
+            QVERIFY(dir.mkpath(g_data_dir + file));
+        QVERIFY(put_in_place(dir.filePath(QStringLiteral("BrdId.bin")), true));
+
+        running_program p;
+        QVERIFY2(p.start(work.path()), p.why(2000).constData());
+        QVERIFY(p.enter_menu());
+        const QByteArray line = p.next_screen_line_where(
+            [](const QByteArray& l) { return l.startsWith(u8"message Advertencia: 5 archivos guardados no se leyeron | "); });
+        QVERIFY2(!line.isEmpty(), p.why(3000).constData());
+        const QString told = QString::fromUtf8(line).remove(QChar(0x200B));
+        QStringList names;
+        for (const QString& file : refused)
+            names << file.mid(1);
+        names << QStringLiteral("BrdId.bin");
+        for (const QString& name : names)
+            QVERIFY2(told.contains(name + QStringLiteral(": No es un archivo normal.")), qPrintable(told));
+        QVERIFY2(told.endsWith(QStringLiteral("; el archivo se conserva tal como est\u00e1")), qPrintable(told));
+        QVERIFY2(!told.contains(QString::fromUtf8(" m\u00e1s")), qPrintable(told));
+        QVERIFY2(p.box_takes_keys(), p.why(2000).constData());
+        for (const QByteArray& l : p.log.split('\n')) {
+            if (!l.startsWith("rvx.screens: size rvx_message_box "))
+                continue;
+            const QList<QByteArray> wh = l.mid(l.lastIndexOf(' ') + 1).split('x');
+            QVERIFY2(wh.size() == 2 && wh[0].toInt() <= 800 && wh[1].toInt() <= 480, l.constData());
+        }
+        QVERIFY(p.press({key::enter}) && p.wait_for_screen("hidden rvx_message_box"));
+        QVERIFY(p.end_by_sigterm());
+    }
+
     // What start-up did not read is said in the language of the settings, though it was
     // found before that language came into force: Spanish, a FIFO as the cable settings.
     void what_was_not_read_is_said_in_the_language_in_force()

@@ -79,6 +79,35 @@ private slots:
         QCOMPARE(fit_lists(parts, QStringLiteral("; "), [room](const QString& t) { return t.size() <= room; }), line);
     }
 
+    // A list kept whole (files left out, which the user must act on) is never cut: the
+    // lists that are not whole give way, down to their count, and where even that is
+    // too long the line stays so for the box to scroll.
+    void a_list_kept_whole_is_never_cut_data()
+    {
+        QTest::addColumn<int>("room");
+        QTest::addColumn<QString>("line");
+        const QString kept = "Not copied: alpha_long_1, bravo_long_2, charlie_long_3 (It is a link, not a file); Copied: ";
+        QTest::newRow("room for everything") << 1000 << kept + "d1, e2, f3, g4, h5, i6";
+        QTest::newRow("the other list loses names at its end") << 112 << kept + "d1, e2, f3 and 3 more";
+        QTest::newRow("the other list counted, the whole one named") << 100 << kept + "6 files";
+        QTest::newRow("no room at all: the whole one still named") << 10 << kept + "6 files";
+    }
+    void a_list_kept_whole_is_never_cut()
+    {
+        QFETCH(int, room);
+        QFETCH(QString, line);
+        named_list left_out = listed(QStringLiteral("Not copied: %1 (%2)"), {"alpha_long_1", "bravo_long_2", "charlie_long_3"},
+                                     QStringLiteral("It is a link, not a file"));
+        left_out.whole = true;
+        const QVector<named_list> parts{left_out, listed(QStringLiteral("Copied: %1"), {"d1", "e2", "f3", "g4", "h5", "i6"})};
+        QCOMPARE(fit_lists(parts, QStringLiteral("; "), [room](const QString& t) { return t.size() <= room; }), line);
+        QVERIFY(has_whole_list(parts));
+        QVERIFY(!has_whole_list({parts[1]}));
+        // Every list whole: the line with every name, whatever the room.
+        QCOMPARE(fit_lists(all_whole(parts), QStringLiteral("; "), [](const QString&) { return false; }),
+                 whole_lists(parts, QStringLiteral("; ")));
+    }
+
     void a_list_of_one_and_a_text_alone()
     {
         const QVector<named_list> parts{listed(QStringLiteral("Kept: %1"), {"x.csv"}), unlisted(QStringLiteral("1 file is no longer there"))};

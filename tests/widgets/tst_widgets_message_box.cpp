@@ -199,31 +199,49 @@ private slots:
                                                           "It is too large: 3.00 GB. Its defaults are in force")});
     }
 
-    // Many files with long names (stored over the PC link) are told by whole entries, each
-    // with its cause and outcome, as many as the box has room for, then how many more:
-    // never a cut that joins one file's name to another's cause.
-    void many_files_not_read_are_told_by_whole_entries()
+    // The box of files not read is told once: it names every file, each entry whole with
+    // its cause and outcome, however many and however long (stored over the PC link). It
+    // grows to the lines they take, then scrolls, and keeps within the panel; nothing
+    // it shows is cut.
+    void every_file_not_read_is_named_data()
     {
+        QTest::addColumn<int>("files");
+        QTest::addColumn<int>("repeats"); // of the name's stem
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("five short: seven lines, the box grows") << 5 << 9 << false;
+        QTest::newRow("twelve long: more than the panel holds, it scrolls") << 12 << 12 << true;
+    }
+    void every_file_not_read_is_named()
+    {
+        QFETCH(int, files);
+        QFETCH(int, repeats);
+        QFETCH(bool, scrolls);
         take_refused_files();
         const bounded_read fifo{read_status::not_regular, 0};
         const char* defaults = QT_TRANSLATE_NOOP("QObject", "Its defaults are in force");
         QStringList entries;
-        for (int i = 0; i < 12; ++i) {
-            const QString name = QStringLiteral("Feeder_%1_").arg(i).repeated(12) + QStringLiteral(".ini");
+        for (int i = 0; i < files; ++i) {
+            const QString name = QStringLiteral("Feeder_%1_").arg(i).repeated(repeats) + QStringLiteral(".ini");
             note_refused_file(QStringLiteral("settings/") + name, fifo, defaults);
             entries << name + QStringLiteral(": It is not a regular file. Its defaults are in force");
         }
+        QSize size;
+        QStringList cut;
+        bool scrolled = false;
         modal_answers user;
+        user.then([&](QDialog* d) {
+            size = d->size();
+            cut = clipped_texts(d);
+            auto* area = d->findChild<QScrollArea*>(QStringLiteral("lblMsg2Scroll"));
+            scrolled = area && area->isVisible() && area->verticalScrollBar()->maximum() > 0;
+            modal_answers::ok_or_close(d);
+        });
         tell_files_not_read(nullptr);
         QCOMPARE(user.log.size(), 1);
-        const QString line = QString(user.log.first().line2).remove(QChar(0x200B));
-        QVERIFY2(!line.contains(QChar(0x2026)), qPrintable(line));
-        const QRegularExpression more(QStringLiteral("^(.*) and (\\d+) more$"));
-        const QRegularExpressionMatch m = more.match(line);
-        QVERIFY2(m.hasMatch(), qPrintable(line));
-        const QStringList shown = m.captured(1).split(QStringLiteral("; "));
-        QCOMPARE(shown, entries.mid(0, shown.size()));
-        QCOMPARE(shown.size() + m.captured(2).toInt(), entries.size());
+        QCOMPARE(QString(user.log.first().line2).remove(QChar(0x200B)), entries.join(QStringLiteral("; ")));
+        QVERIFY2(size.width() <= 800 && size.height() <= 480, qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        QCOMPARE(scrolled, scrolls);
     }
 
     void timeout_zero_closes_at_the_first_tick()

@@ -3,6 +3,8 @@
 // the place's font; the whole text stays with it.
 #include "widgets/name_display.h"
 
+#include "app/styling.h"
+
 #include "widgets/screen_checks.h"
 #include "widgets/widgets_test_util.h"
 
@@ -21,6 +23,53 @@ class tst_widgets_name_display : public QObject {
 private slots:
     void initTestCase() { start_dialog_fixture(); }
     void cleanupTestCase() { stop_dialog_fixture(); }
+
+    void a_kept_header_is_never_cut_data()
+    {
+        QTest::addColumn<QString>("value"); // in each of the four value columns
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("short values: the names take the rest") << QStringLiteral("0.84") << false;
+        QTest::newRow("long numbers: the list scrolls sideways") << QStringLiteral("123456789012345678") << true;
+    }
+    // The name column beside value columns as wide as their contents, as the cable
+    // list's: it takes what they leave of the table's width, never less than its header
+    // needs, whatever width the table is given; where that is more than the table has,
+    // the table scrolls sideways, its header whole.
+    void a_kept_header_is_never_cut()
+    {
+        QFETCH(QString, value);
+        QFETCH(bool, scrolls);
+        QTableWidget table(3, 5);
+        table.setHorizontalHeaderLabels({QStringLiteral("Nombre del cable"), QStringLiteral("Vel. prop."),
+                                         QStringLiteral("Frecuencia 1"), QStringLiteral("PC 1"), QStringLiteral("---")});
+        table.verticalHeader()->hide();
+        table.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        table.horizontalHeader()->setStretchLastSection(false);
+        table.horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        for (int r = 0; r < 3; ++r) {
+            table.setItem(r, 0, new QTableWidgetItem(QStringLiteral("[LMR400]")));
+            for (int c = 1; c < 5; ++c)
+                table.setItem(r, c, new QTableWidgetItem(value));
+        }
+        keep_header_whole(&table, 0);
+        table.resize(600, 200);
+        QVERIFY(show_active(&table));
+        QHeaderView* header = table.horizontalHeader();
+        for (int width : {600, 450, 700}) {
+            table.resize(width, 200);
+            const auto others = [header] {
+                int sum = 0;
+                for (int c = 1; c < 5; ++c)
+                    sum += header->sectionSize(c);
+                return sum;
+            };
+            QTRY_COMPARE(header->sectionSize(0), std::max(header_text_width(header, 0), table.viewport()->width() - others()));
+            QCOMPARE(table.horizontalScrollBarPolicy() == Qt::ScrollBarAsNeeded, scrolls);
+            const QStringList cut = screen_checks::cut_text_problems(&table);
+            QVERIFY2(std::none_of(cut.begin(), cut.end(), [](const QString& p) { return p.contains(QLatin1String("section")); }),
+                     qPrintable(cut.join(QLatin1Char('\n'))));
+        }
+    }
 
     void cell_shows_what_fits_its_column_data()
     {

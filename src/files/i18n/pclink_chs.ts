@@ -271,12 +271,8 @@
         <translation>已删除：%1</translation>
     </message>
     <message>
-        <source>1 file is no longer there</source>
-        <translation>有一个文件已不存在</translation>
-    </message>
-    <message>
-        <source>%1 files are no longer there</source>
-        <translation>有 %1 个文件已不存在</translation>
+        <source>It is no longer there</source>
+        <translation>已不存在</translation>
     </message>
     <message>
         <source>It is a link, not a file</source>

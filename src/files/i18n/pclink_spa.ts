@@ -279,12 +279,8 @@
         <translation>Borrado: %1</translation>
     </message>
     <message>
-        <source>1 file is no longer there</source>
-        <translation>Un archivo ya no está</translation>
-    </message>
-    <message>
-        <source>%1 files are no longer there</source>
-        <translation>%1 archivos ya no están</translation>
+        <source>It is no longer there</source>
+        <translation>Ya no está</translation>
     </message>
     <message>
         <source>It is a link, not a file</source>
