@@ -433,8 +433,11 @@ bool rvx_save_import::import_file(const QString& path)
         status = pm_data_file::import_file(
             path,
             [this] {
+                const QString place = pm_data_file::trend_stored_place();
                 return show_box(1, box_kind::drop_question, QObject::tr("Import the file in place of the recorded trend?"),
-                                QObject::tr("Cancel keeps the trend on the screen, where Save Data stores it"));
+                                place.isEmpty()
+                                    ? QObject::tr("Cancel keeps the trend on the screen, where Save Data stores it")
+                                    : QObject::tr("The trend is stored in %1; Cancel keeps it on the screen").arg(place));
             },
             &why);
         wrong_type = cannot_open = wrong_meter_type_text(g_pm_setting.dev_type_idx);
@@ -451,6 +454,8 @@ bool rvx_save_import::import_file(const QString& path)
     switch (status) {
     case data_file::imported: {
         imported = true;
+        if (category_of(code) == power_meter)
+            pm_data_file::note_trend_stored(path, stored_place(QFileInfo(path).fileName(), storage));
         const QStringList not_saved = not_saved_lines(stores_not_kept_since(before));
         if (not_saved.isEmpty())
             show_box(0, box_kind::changed, QObject::tr("File Operation Finished"),
@@ -644,7 +649,10 @@ void rvx_save_import::on_btnSaveImportOK_clicked()
             g_overwrite_confirmed = 0;
         }
         if (go) {
-            if (const write_result written = data_file::write_text(path, bytes); !written)
+            const write_result written = data_file::write_text(path, bytes);
+            if (written && category_of(code) == power_meter)
+                pm_data_file::note_trend_stored(path, stored_place(name, storage));
+            if (!written)
                 // What the user meant to keep is not on the disk: said until Ok.
                 show_box(2, box_kind::state_lost, QObject::tr("The file could not be written"),
                          refusal_cause(path, written));

@@ -274,6 +274,12 @@ QString saved_line(const QString& name, int storage)
                                                                    : QObject::tr("Local Storage"));
 }
 
+QString stored_place(const QString& name, int storage)
+{
+    return QObject::tr("%1 (%2)", "a file, then its storage")
+        .arg(name, storage == 1 ? QObject::tr("External Storage") : QObject::tr("Local Storage"));
+}
+
 QString imported_line(int code, const QString& name, const QString& kit_line)
 {
     QString line;

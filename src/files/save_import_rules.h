@@ -39,6 +39,8 @@ QString no_rows_text(int code);
 // The second line of "File Operation Finished" after a save: the file saved and the
 // storage it is on (0 local, 1 external).
 QString saved_line(const QString& name, int storage);
+// A file and its storage as a question names it: "a.csv (Local Storage)".
+QString stored_place(const QString& name, int storage);
 // After an import of operation `code`: the file imported and what it replaced, then
 // `kit_line` (kit_left_line) when the kit changed.
 QString imported_line(int code, const QString& name, const QString& kit_line);

@@ -400,6 +400,15 @@
         <comment>what an import replaced, then the kit</comment>
         <translation>%1。%2</translation>
     </message>
+    <message>
+        <source>The trend is stored in %1; Cancel keeps it on the screen</source>
+        <translation>趋势已保存在 %1；取消则在屏幕上保留趋势</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a file, then its storage</comment>
+        <translation>%1（%2）</translation>
+    </message>
 </context>
 <context>
     <name>rvx_preview_screen</name>

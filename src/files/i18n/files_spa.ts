@@ -400,6 +400,15 @@
         <comment>what an import replaced, then the kit</comment>
         <translation>%1. %2</translation>
     </message>
+    <message>
+        <source>The trend is stored in %1; Cancel keeps it on the screen</source>
+        <translation>La tendencia está almacenada en %1; Cancelar la conserva en la pantalla</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a file, then its storage</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>rvx_preview_screen</name>
