@@ -642,7 +642,7 @@ void rvx_save_import::on_btnSaveImportOK_clicked()
         bool go = true;
         bool finished_due = true;
         if (QFileInfo::exists(path)) {
-            go = show_box(1, box_kind::drop_question, QObject::tr("File already exists,overwrite?"));
+            go = show_box(1, box_kind::drop_question, QObject::tr("File already exists,overwrite?"), stored_trace);
             g_overwrite_confirmed = go ? 1 : 0;
             finished_due = false;
         } else {
@@ -657,7 +657,10 @@ void rvx_save_import::on_btnSaveImportOK_clicked()
                 show_box(2, box_kind::state_lost, QObject::tr("The file could not be written"),
                          refusal_cause(path, written));
             else if (finished_due)
-                show_box(0, box_kind::changed, QObject::tr("File Operation Finished"), saved_line(name, storage));
+                show_box(0, box_kind::changed, QObject::tr("File Operation Finished"),
+                         stored_trace.isEmpty() ? saved_line(name, storage)
+                                                : QObject::tr("%1. %2", "the file saved, then the trace it holds")
+                                                      .arg(saved_line(name, storage), stored_trace));
         }
     } else {
         g_overwrite_confirmed = 0;
@@ -672,11 +675,12 @@ void rvx_save_import::on_btnSaveImportOK_clicked()
     keypad_attach_self();
 }
 
-bool run_save_import(QObject* owner, int code)
+bool run_save_import(QObject* owner, int code, const QString& stored_trace)
 {
     g_file_op_mode = code;
     keypad_detach(owner);
     rvx_save_import* dialog = new rvx_save_import(nullptr);
+    dialog->stored_trace = stored_trace;
     dialog->exec();
     const bool imported = dialog->imported;
     delete dialog;
