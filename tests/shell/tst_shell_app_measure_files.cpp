@@ -194,8 +194,12 @@ private slots:
         QVERIFY(p.touch_key("rvx_measure.btnMeasureSingleRun") && p.touch_key("rvx_measure.btnMeasureDtoM"));
         QVERIFY2(p.answer("message Tip: Data copy to memory finished | "), p.why(2000).constData());
         QVERIFY(p.touch_key("rvx_measure.btnMeasureDisplay") && p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 1"));
-        QVERIFY(p.touch_key("rvx_measure." + display));
-        QVERIFY(p.press({key::f4}) && p.wait_for_screen("shown rvx_save_import") && p.press({key::enter}));
+        // Save Data touched on the File page: a touch never overtakes the one before it,
+        // as a panel key may.
+        QVERIFY(p.touch_key("rvx_measure." + display) && p.touch_key("rvx_measure.btnMeasureFile"));
+        QVERIFY(p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 7"));
+        QVERIFY(p.touch_key("rvx_measure.btnMeasureFileSaveData") && p.wait_for_screen("shown rvx_save_import")
+                && p.press({key::enter}));
         // The file is written before its box shows.
         QVERIFY(QTest::qWaitFor([&] { return data.entryList(QDir::Files).size() == 1; }, 30000));
         const QByteArray told = "message Tip: File Operation Finished | Saved as "
