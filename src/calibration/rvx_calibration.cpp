@@ -690,6 +690,15 @@ void rvx_calibration::on_btnCalibrationEcal_clicked()
         keypad_attach(this);
         return;
     }
+    g_ecal_port_name = QString::fromLatin1(
+        calibration_core::port_from_file(QStringLiteral("port_ecal.ini"), g_ecal_port_name.toLatin1()));
+    // A port file refused is said before the module is driven on the port kept.
+    tell_files_not_read(this);
+    // Kit data of another module are asked about first: whoever keeps them needs no
+    // question of the calibration, and whoever replaces the calibration knows they go.
+    QString agreed_id;
+    if (!rvx_calibration_ecal_process::module_agreed_first(this, &agreed_id))
+        return;
     // The sequence replaces the calibration in force and the stored one: only on the
     // user's word, and silence is no yes.
     // The module's kit files, written for the sweep in force, replace the stored ones and
@@ -697,13 +706,10 @@ void rvx_calibration::on_btnCalibrationEcal_clicked()
     if (!replacing_calibration_agreed(this, ecal_kit_reach_line()))
         return;
     status_timer->stop();
-    g_ecal_port_name = QString::fromLatin1(
-        calibration_core::port_from_file(QStringLiteral("port_ecal.ini"), g_ecal_port_name.toLatin1()));
-    // A port file refused is said before the module is driven on the port kept.
-    tell_files_not_read(this);
     keypad_detach(this);
 
     auto* sequence = new rvx_calibration_ecal_process(nullptr);
+    sequence->agreed_id = agreed_id;
     connect(sequence, &rvx_calibration_ecal_process::need_ui_update, this, &rvx_calibration::ui_update);
     // Replaced only by the complete calibration the module gives: a sequence that fails
     // puts back the calibration in force, its sweep and its traces.

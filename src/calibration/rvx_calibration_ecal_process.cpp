@@ -127,22 +127,59 @@ void rvx_calibration_ecal_process::paintEvent(QPaintEvent*)
     draw_dialog_frame(this);
 }
 
+namespace {
+// Whose data the stored kit files hold, as they say it: the record in memory is none
+// after every start, though the files of another module stay to be overwritten.
+QString stored_kit_owner()
+{
+    const QString from_files = stored_kit_module_id();
+    return from_files.isEmpty() ? g_ecal_id : from_files;
+}
+
+// A module of no identity, or kit data of none, is anybody's.
+bool same_module(const QString& stored, const QString& read)
+{
+    return stored == read || stored == k_ecal_no_id || read == k_ecal_no_id;
+}
+
+bool overwrite_agreed(QObject* owner, const QString& stored, const QString& read)
+{
+    const bool agreed = run_message_box(owner, 1, box_kind::drop_question,
+                                        rvx_calibration_ecal_process::tr("ecal id different") + QStringLiteral(" [")
+                                            + stored + QStringLiteral("]") + rvx_calibration_ecal_process::tr(" vs")
+                                            + QStringLiteral(" [") + read + QStringLiteral("]"),
+                                        rvx_calibration_ecal_process::tr("overwrite current data?"));
+    // The touches and keys that came meanwhile wait for the window that opens next.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return agreed;
+}
+} // namespace
+
+bool rvx_calibration_ecal_process::module_agreed_first(QObject* owner, QString* agreed_id)
+{
+    const QString stored = stored_kit_owner();
+    // Kit data of no module are overwritten by any: the port is not even opened.
+    if (stored == k_ecal_no_id)
+        return true;
+    ecal_open_port();
+    const QString read = ecal_read_id();
+    ecal_close_port();
+    if (same_module(stored, read))
+        return true;
+    if (!overwrite_agreed(owner, stored, read))
+        return false;
+    *agreed_id = read;
+    return true;
+}
+
 bool rvx_calibration_ecal_process::ecal_open_and_check_id()
 {
     ecal_open_port();
     const QString read = ecal_read_id();
-    // Whose data the stored kit files hold, as they say it: the record in memory is none
-    // after every start, though the files of another module stay to be overwritten.
-    const QString from_files = stored_kit_module_id();
-    const QString stored = from_files.isEmpty() ? g_ecal_id : from_files;
-    bool go_on = stored == read || stored == k_ecal_no_id || read == k_ecal_no_id;
-    if (!go_on)
-        go_on = run_message_box(nullptr, 1, box_kind::drop_question,
-                                tr("ecal id different") + QStringLiteral(" [") + stored + QStringLiteral("]")
-                                    + tr(" vs") + QStringLiteral(" [") + read + QStringLiteral("]"),
-                                tr("overwrite current data?"));
-    // The touches and keys that came meanwhile wait for the window that opens next.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const QString stored = stored_kit_owner();
+    // The module agreed to before the sequence opened is not asked about again.
+    const bool go_on = same_module(stored, read) || (!agreed_id.isEmpty() && read == agreed_id)
+                       || overwrite_agreed(nullptr, stored, read);
     if (go_on)
         g_ecal_id = read;
     return go_on;

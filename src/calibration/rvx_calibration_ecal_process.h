@@ -65,8 +65,16 @@ public:
 
     // Opens the module's port and compares its identity with the one the stored files
     // came from; a different module (neither identity twelve dashes) is taken only when
-    // the user agrees. Returns whether the sequence goes on (the identity is then taken).
+    // the user agrees, or agreed already (`agreed_id`). Returns whether the sequence goes
+    // on (the identity is then taken).
     bool ecal_open_and_check_id();
+    // The same question asked before the sequence is made, by the screen that runs it:
+    // whether the kit data stored belong to another module is what the question of the
+    // calibration Ecal replaces is asked with. False when the user keeps the data; true
+    // otherwise, with `*agreed_id` the module's identity when the user agreed to it.
+    static bool module_agreed_first(QObject* owner, QString* agreed_id);
+    // A module identity the user agreed to overwrite the kit data for.
+    QString agreed_id;
 
 signals:
     void go_ecal_calibration();

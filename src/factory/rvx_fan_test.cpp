@@ -12,15 +12,15 @@ rvx_fan_test::rvx_fan_test(QWidget* parent)
     const struct {
         QRadioButton* radio;
         int fan;
-        bool on;
+        fan_state state;
     } commands[] = {
-        {ui->rbLeftFanOn, 1, true},  {ui->rbLeftFanOff, 1, false}, {ui->rbRightFanOn, 2, true},
-        {ui->rbRightFanOff, 2, false}, {ui->rbAllFanOn, 0, true},  {ui->rbAllFanOff, 0, false},
+        {ui->rbLeftFanOn, 1, fan_on},   {ui->rbLeftFanOff, 1, fan_off}, {ui->rbRightFanOn, 2, fan_on},
+        {ui->rbRightFanOff, 2, fan_off}, {ui->rbAllFanOn, 0, fan_on},   {ui->rbAllFanOff, 0, fan_off},
     };
     for (const auto& c : commands) {
         const int fan = c.fan;
-        const bool on = c.on;
-        connect(c.radio, &QRadioButton::clicked, this, [fan, on] { hw_set_fan(fan, on); });
+        const fan_state state = c.state;
+        connect(c.radio, &QRadioButton::clicked, this, [fan, state] { hw_set_fan(fan, state); });
     }
     finish_setup(ui->lblTitle);
 }

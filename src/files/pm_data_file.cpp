@@ -6,6 +6,7 @@
 #include "app/state/state_settings.h"
 #include "app/base/stored_limits.h"
 
+#include <QFileInfo>
 #include <QPointF>
 #include <QStringList>
 #include <QVector>
@@ -122,6 +123,40 @@ int max_lines()
 bool trend_recorded(const QVector<QPointF> (&series)[10])
 {
     return std::any_of(std::begin(series), std::end(series), [](const QVector<QPointF>& s) { return !s.isEmpty(); });
+}
+
+namespace {
+// The file that holds the trend, and the series as they were when it was written or read.
+struct stored_trend {
+    QString path;
+    QString place;
+    QVector<QPointF> series[10];
+};
+stored_trend& trend_store()
+{
+    static stored_trend store;
+    return store;
+}
+} // namespace
+
+void note_trend_stored(const QString& path, const QString& place)
+{
+    stored_trend& s = trend_store();
+    s.path = path;
+    s.place = place;
+    std::copy(std::begin(g_pm_series), std::end(g_pm_series), std::begin(s.series));
+}
+
+QString trend_stored_place()
+{
+    const stored_trend& s = trend_store();
+    // A sample recorded since, another run or an import is not what the file holds, and
+    // a file deleted since holds nothing.
+    if (s.path.isEmpty() || !trend_recorded(g_pm_series)
+        || !std::equal(std::begin(s.series), std::end(s.series), std::begin(g_pm_series))
+        || !QFileInfo(s.path).isFile())
+        return QString();
+    return s.place;
 }
 
 data_file::import_status import_file(const QString& path, const trend_question& ask, data_file::refusal* why)

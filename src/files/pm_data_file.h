@@ -34,6 +34,14 @@ int max_lines();
 // change of its meaning or an import would drop.
 bool trend_recorded(const QVector<QPointF> (&series)[10]);
 
+// Notes that the file at `path`, named to the user as `place` ("a.csv (Local Storage)"),
+// now holds the trend as the series stand (a save wrote it or an import read it).
+void note_trend_stored(const QString& path, const QString& place);
+// Where the trend on the screen is stored: the place last noted while the series are
+// still as they were then and the file is still there; empty otherwise, and when no
+// trend is recorded. The questions before a trend is dropped name it.
+QString trend_stored_place();
+
 // Asked before an import replaces a recorded trend: true lets the import go on. An
 // import given none keeps the trend (declined): nobody's silence drops it.
 using trend_question = std::function<bool()>;

@@ -440,8 +440,11 @@ bool rvx_save_import::import_file(const QString& path)
         status = pm_data_file::import_file(
             path,
             [this] {
+                const QString place = pm_data_file::trend_stored_place();
                 return show_box(1, box_kind::drop_question, QObject::tr("Import the file in place of the recorded trend?"),
-                                QObject::tr("Cancel keeps the trend on the screen, where Save Data stores it"));
+                                place.isEmpty()
+                                    ? QObject::tr("Cancel keeps the trend on the screen, where Save Data stores it")
+                                    : QObject::tr("The trend is stored in %1; Cancel keeps it on the screen").arg(place));
             },
             &why);
         wrong_type = cannot_open = wrong_meter_type_text(g_pm_setting.dev_type_idx);
@@ -458,6 +461,8 @@ bool rvx_save_import::import_file(const QString& path)
     switch (status) {
     case data_file::imported: {
         imported = true;
+        if (category_of(code) == power_meter)
+            pm_data_file::note_trend_stored(path, stored_place(QFileInfo(path).fileName(), storage));
         const QStringList not_saved = not_saved_lines(stores_not_kept_since(before));
         // A calibration whose kit was not found is told so with the kit it stays under.
         QString kit_line = kit_left_line(kit_before, calibration_kit_in_force());
@@ -650,19 +655,25 @@ void rvx_save_import::on_btnSaveImportOK_clicked()
         bool go = true;
         bool finished_due = true;
         if (QFileInfo::exists(path)) {
-            go = show_box(1, box_kind::drop_question, QObject::tr("File already exists,overwrite?"));
+            go = show_box(1, box_kind::drop_question, QObject::tr("File already exists,overwrite?"), stored_trace);
             g_overwrite_confirmed = go ? 1 : 0;
             finished_due = false;
         } else {
             g_overwrite_confirmed = 0;
         }
         if (go) {
-            if (const write_result written = data_file::write_text(path, bytes); !written)
+            const write_result written = data_file::write_text(path, bytes);
+            if (written && category_of(code) == power_meter)
+                pm_data_file::note_trend_stored(path, stored_place(name, storage));
+            if (!written)
                 // What the user meant to keep is not on the disk: said until Ok.
                 show_box(2, box_kind::state_lost, QObject::tr("The file could not be written"),
                          refusal_cause(path, written));
             else if (finished_due)
-                show_box(0, box_kind::changed, QObject::tr("File Operation Finished"), saved_line(name, storage));
+                show_box(0, box_kind::changed, QObject::tr("File Operation Finished"),
+                         stored_trace.isEmpty() ? saved_line(name, storage)
+                                                : QObject::tr("%1. %2", "the file saved, then the trace it holds")
+                                                      .arg(saved_line(name, storage), stored_trace));
         }
     } else {
         g_overwrite_confirmed = 0;
@@ -677,11 +688,12 @@ void rvx_save_import::on_btnSaveImportOK_clicked()
     keypad_attach_self();
 }
 
-bool run_save_import(QObject* owner, int code)
+bool run_save_import(QObject* owner, int code, const QString& stored_trace)
 {
     g_file_op_mode = code;
     keypad_detach(owner);
     rvx_save_import* dialog = new rvx_save_import(nullptr);
+    dialog->stored_trace = stored_trace;
     dialog->exec();
     const bool imported = dialog->imported;
     delete dialog;

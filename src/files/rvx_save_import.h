@@ -15,8 +15,10 @@ class QObject;
 class QTableWidget;
 
 // Runs the dialog for operation `code` (g_file_op_mode) with the keypad handed from
-// `owner` to it and back; true when an import went through.
-bool run_save_import(QObject* owner, int code);
+// `owner` to it and back; true when an import went through. `stored_trace`, for a save,
+// says which trace the file holds (stored_trace_line): told with the file saved, or
+// with the question before an existing file is overwritten.
+bool run_save_import(QObject* owner, int code, const QString& stored_trace = QString());
 
 class rvx_save_import : public rvx_keypad_dialog {
     Q_OBJECT
@@ -30,6 +32,7 @@ public:
     bool all_selected = false;
     bool imported = false; // an import went through: its data replaced what was there
     QByteArray picture; // save picture: the PNG bytes of the capture to store
+    QString stored_trace; // a data save: which trace the file holds, when not the one shown
 
     // Folder of the operation on the chosen storage, ending in "/".
     QString folder() const;

@@ -288,6 +288,31 @@ QString saved_line(const QString& name, int storage)
                                                                    : QObject::tr("Local Storage"));
 }
 
+QString stored_place(const QString& name, int storage)
+{
+    return QObject::tr("%1 (%2)", "a file, then its storage")
+        .arg(name, storage == 1 ? QObject::tr("External Storage") : QObject::tr("Local Storage"));
+}
+
+QString stored_trace_line(int display_mode, bool combination_stored)
+{
+    switch (display_mode) {
+    case 1:
+        return QObject::tr("The file holds the memory trace shown");
+    case 2:
+        return QObject::tr("The file holds the measured trace, not the memory trace shown with it");
+    case 3:
+    case 4: {
+        const QString shown = display_mode == 3 ? QObject::tr("Data+Memory") : QObject::tr("Data-Memory");
+        return combination_stored
+                   ? QObject::tr("The file holds the %1 trace shown, not the measured trace").arg(shown)
+                   : QObject::tr("The file holds the measured trace, not the %1 trace shown").arg(shown);
+    }
+    default:
+        return QString();
+    }
+}
+
 QString imported_line(int code, const QString& name, const QString& kit_line)
 {
     QString line;

@@ -39,6 +39,14 @@ QString no_rows_text(int code);
 // The second line of "File Operation Finished" after a save: the file saved and the
 // storage it is on (0 local, 1 external).
 QString saved_line(const QString& name, int storage);
+// A file and its storage as a question names it: "a.csv (Local Storage)".
+QString stored_place(const QString& name, int storage);
+// Which trace a data file saved under trace display mode `display_mode` (0 Only Data,
+// 1 Only Memory, 2 Data Memory, 3 Data+Memory, 4 Data-Memory) holds, for the save's box;
+// empty for Only Data, where it holds the one trace shown. `combination_stored`: the
+// screen stores a Data+Memory or Data-Memory trace as drawn (the spectrum), not the
+// measured trace in its place (the measurement screen).
+QString stored_trace_line(int display_mode, bool combination_stored);
 // After an import of operation `code`: the file imported and what it replaced, then
 // `kit_line` (kit_left_line) when the kit changed.
 QString imported_line(int code, const QString& name, const QString& kit_line);

@@ -89,7 +89,8 @@ void rvx_measure::save_data_file()
     if (!data_trace_measured())
         return;
     const bool redraw = take_data_as_drawn();
-    run_save_import(this, 5);
+    // The file holds one trace, which may not be the one drawn: the box names it.
+    run_save_import(this, 5, save_import::stored_trace_line(trace_display_mode, false));
     if (redraw)
         ui_update();
 }

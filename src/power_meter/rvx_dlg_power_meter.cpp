@@ -320,8 +320,11 @@ bool rvx_dlg_power_meter::trend_may_go(const QString& question)
     // On SIGTERM nobody answers, and the trend goes with the program anyway.
     if (!pm_data_file::trend_recorded(g_pm_series) || termination_requested())
         return true;
+    // A trend a file holds is named there: dropping it loses nothing of it.
+    const QString place = pm_data_file::trend_stored_place();
     return run_message_box(this, 1, box_kind::drop_question, question,
-                           tr("Cancel keeps it on the screen, where Save Data stores it"));
+                           place.isEmpty() ? tr("Cancel keeps it on the screen, where Save Data stores it")
+                                           : tr("It is stored in %1; Cancel keeps it on the screen").arg(place));
 }
 
 void rvx_dlg_power_meter::leave_screen()

@@ -132,7 +132,8 @@ private:
     QString out_of_range_captions() const;
     void leave_screen();
     // True when no trend is recorded, or the user agrees to drop it (`question`, opening
-    // on Cancel, which keeps it), or the program ends on SIGTERM.
+    // on Cancel, which keeps it, and naming the file that holds it, if one does), or the
+    // program ends on SIGTERM.
     bool trend_may_go(const QString& question);
     // Drops the recording and the readings on show when a change of `before` (the
     // settings they were taken under) gives them another meaning than the screen, or a

@@ -200,8 +200,12 @@ bool rvx_dlg_power_meter_set::trend_may_go()
     // On SIGTERM nobody answers, and the trend goes with the program anyway.
     if (!pm_data_file::trend_recorded(g_pm_series) || pm_same_recording_meaning(opened_with, after) || termination_requested())
         return true;
+    const QString place = pm_data_file::trend_stored_place();
     return run_message_box(this, 1, box_kind::drop_question, tr("Drop the recorded trend for the new settings?"),
-                           tr("Cancel keeps it with its band, time span, CCDF and interval"));
+                           place.isEmpty()
+                               ? tr("Cancel keeps it with its band, time span, CCDF and interval")
+                               : tr("It is stored in %1; Cancel keeps it with its band, time span, CCDF and interval")
+                                     .arg(place));
 }
 
 void rvx_dlg_power_meter_set::keep_trend_settings()
@@ -210,6 +214,16 @@ void rvx_dlg_power_meter_set::keep_trend_settings()
     // A total shortened under the interval kept goes back with it.
     if (plot_total_seconds < plot_interval)
         plot_total_seconds = opened_with.plot_total_seconds;
+    // The trend stays on the screen as it was: the mode picks the readings the plot, the
+    // panel and Save Data take, and the readings shown are the trend's. Default Settings'
+    // other values (unit, limits) stand.
+    g_pm_setting.mode_idx = opened_with.mode_idx;
+    g_pm_setting.ccdf_th_enable = opened_with.ccdf_th_enable;
+    for (int i = 0; i < 10; ++i) {
+        g_pm_setting.records[i].value = opened_with.records[i].value;
+        g_pm_setting.records[i].pass = opened_with.records[i].pass;
+    }
+    defaults_loaded = false;
 }
 
 void rvx_dlg_power_meter_set::on_btnHome_clicked()

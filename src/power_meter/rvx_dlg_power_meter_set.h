@@ -93,7 +93,8 @@ private:
     // Whether the settings written back may drop the recorded trend: they leave its
     // meaning, there is none, or the user said OK to the question.
     bool trend_may_go();
-    // The band, time span, CCDF threshold and interval the trend was recorded with.
+    // The band, time span, CCDF threshold and interval the trend was recorded with, and
+    // what shows it (mode and readings) as the dialog opened.
     void keep_trend_settings();
     // Those settings of `s` into the working copy.
     void take_trend_settings(const pm_setting& s);

@@ -31,7 +31,9 @@ void rvx_spectrum::save_data_from_key()
     // The file takes a finished sweep: no sweep writes the pages while it is written.
     if (hold_sweeps()) {
         if (g_trace_measured[spectrum_core::k_mode]) {
-            run_save_import(this, 13);
+            // The file holds the data curve as drawn, which may not be the measured
+            // trace nor the only one shown: the box names it.
+            run_save_import(this, 13, save_import::stored_trace_line(display_mode, true));
         } else {
             const QStringList lines = save_import::unmeasured_trace_lines();
             run_message_box(this, 2, lines.value(0), lines.value(1));

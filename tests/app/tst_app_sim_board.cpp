@@ -25,7 +25,7 @@ private slots:
         QVERIFY(!dsp_link_is_builtin());
 
         hw_set_led(0, true);
-        hw_set_fan(2, false);
+        hw_set_fan(2, fan_off);
         hw_set_gpio(8, true);
         g_system_setting.backlight_index = 3;
         hw_apply_backlight();
@@ -37,7 +37,7 @@ private slots:
         QVERIFY(dsp_read_block(-1, 7, block));
 
         const calls_t want = {
-            {board_call::led, 0, 1},        {board_call::fan, 2, 0},
+            {board_call::led, 0, 1},        {board_call::fan, 2, 1},
             {board_call::gpio, 8, 1},       {board_call::backlight, 3, 0},
             {board_call::fan_update, 1, 0}, {board_call::reg_write, k_dsp_power_register, 10},
             {board_call::block_read, 7, 1},

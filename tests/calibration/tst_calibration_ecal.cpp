@@ -267,11 +267,14 @@ private slots:
     }
 
     // The question of another module's identity drops the electronic kit's data: it
-    // opens with the frame on Cancel, so that the panel's "=" out of habit keeps it.
+    // opens with the frame on Cancel, so that the panel's "=" out of habit keeps it. It
+    // comes first, before the question of the calibration in force: kept, nothing else
+    // is asked; agreed to, the calibration's question follows and the sequence does not
+    // ask again.
     void a_module_of_another_identity_needs_the_users_word_data()
     {
         QTest::addColumn<bool>("agree");
-        QTest::addColumn<bool>("by_equals"); // the second question answered by "="
+        QTest::addColumn<bool>("by_equals"); // the module's question answered by "="
         QTest::newRow("overwrite") << true << false;
         QTest::newRow("keep") << false << false;
         QTest::newRow("keep by = out of habit") << false << true;
@@ -290,39 +293,38 @@ private slots:
         fake_module module(QStringLiteral("ECAL-BBBB"));
         module_scope scope(&module);
 
-        // A calibration is in force: the first question is whether to replace it (yes).
-        bool replace_asked = false;
+        bool module_asked = false;
         QStringList frames; // where each question opened its frame
         auto log = run_ecal([&](QDialog* d) {
             if (!qobject_cast<rvx_message_box*>(d))
                 return;
             frames << (d->focusWidget() ? d->focusWidget()->objectName() : QString());
-            if (replace_asked && by_equals)
+            if (!module_asked && by_equals)
                 QTest::keyClick(d, Qt::Key_Equal);
             else
-                modal_answers::answer_box(d, !replace_asked || agree);
-            replace_asked = true;
+                modal_answers::answer_box(d, module_asked || agree);
+            module_asked = true;
         });
-        QCOMPARE(frames, (QStringList{"btnCancelA", "btnCancelA"}));
         QVERIFY(!log.isEmpty());
-        // The kit changes with the calibration: the question names both.
-        QCOMPARE(log.takeFirst().line1, QStringLiteral("Replace the calibration in force and the kit?"));
-        QVERIFY(log.size() >= 2);
-        QCOMPARE(log[1].cls, QStringLiteral("rvx_message_box"));
-        QVERIFY(log[1].lines.contains(QStringLiteral("Warning")));
-        QVERIFY2(log[1].lines.contains(QStringLiteral("ecal id different [ECAL-AAAA] vs [ECAL-BBBB]")),
-                 qPrintable(log[1].lines.join(QLatin1Char('|'))));
-        QVERIFY(log[1].lines.contains(QStringLiteral("overwrite current data?")));
+        QCOMPARE(log[0].cls, QStringLiteral("rvx_message_box"));
+        QCOMPARE(log[0].title, QStringLiteral("Warning"));
+        QCOMPARE(log[0].line1, QStringLiteral("ecal id different [ECAL-AAAA] vs [ECAL-BBBB]"));
+        QCOMPARE(log[0].line2, QStringLiteral("overwrite current data?"));
         if (agree) {
-            QCOMPARE(log.size(), 2);
+            QCOMPARE(frames, (QStringList{"btnCancelA", "btnCancelA"}));
+            // The kit changes with the calibration: the question names both.
+            QCOMPARE(log.size(), 3); // the module's question, the calibration's, the sequence
+            QCOMPARE(log[1].line1, QStringLiteral("Replace the calibration in force and the kit?"));
+            QCOMPARE(log[2].cls, QStringLiteral("rvx_calibration_ecal_process"));
             QCOMPARE(module.states, (QList<int>{0, 1, 2}));
             QCOMPARE(g_ecal_id, QStringLiteral("ECAL-BBBB"));
             QVERIFY(kit_bytes_of_the_pair(g_data_dir + k_ecal_t_file).startsWith("ECAL-BBBB,\n551,\n"));
             QCOMPARE(g_devtest_setting.cal_kit_type, 2);
             QCOMPARE(int(g_cal_on), 1);
         } else {
-            // Refused: nothing measured, nothing loaded, nothing changed.
-            QCOMPARE(log.size(), 2);
+            // Refused: nothing else asked, nothing measured, nothing loaded, nothing changed.
+            QCOMPARE(frames, QStringList{"btnCancelA"});
+            QCOMPARE(log.size(), 1);
             QVERIFY(module.states.isEmpty());
             QCOMPARE(g_ecal_id, QStringLiteral("ECAL-AAAA"));
             QCOMPARE(file_bytes(g_data_dir + k_ecal_t_file), QByteArray("old T\n"));
@@ -332,12 +334,13 @@ private slots:
             QCOMPARE(g_cal_raw[1][1][3], 0.75);
             QVERIFY(!QFile::exists(g_data_dir + k_last_cal_file));
         }
-        QCOMPARE(module.devices, QList<QByteArray>{"/dev/ttyUSB4"});
+        for (const QByteArray& device : module.devices)
+            QCOMPARE(device, QByteArray("/dev/ttyUSB4"));
     }
 
     // Whose data the stored kit files hold is theirs to say: a start knows no module yet,
-    // and Ecal with another module than the files name still asks before it overwrites
-    // them; Cancel leaves them as they were.
+    // and Ecal with another module than the files name still asks, first, before it
+    // overwrites them; Cancel leaves them as they were and asks nothing more.
     void another_module_than_the_stored_kit_files_name_is_asked_about_after_a_start()
     {
         {
@@ -350,14 +353,12 @@ private slots:
         g_ecal_id = k_ecal_no_id; // as every start leaves it
         fake_module second(QStringLiteral("BBBB-0000-02"));
         module_scope scope(&second);
-        int asked = 0;
-        const auto log = run_ecal([&asked](QDialog* d) {
+        const auto log = run_ecal([](QDialog* d) {
             if (qobject_cast<rvx_message_box*>(d))
-                modal_answers::answer_box(d, ++asked == 1); // the calibration in force: replace it
+                modal_answers::answer_box(d, false);
         });
-        QCOMPARE(log.size(), 3); // the calibration's question, the sequence, the module's question
-        QCOMPARE(log[0].line1, QStringLiteral("Replace the calibration in force?"));
-        QCOMPARE(log[2].line1, QStringLiteral("ecal id different [AAAA-0000-01] vs [BBBB-0000-02]"));
+        QCOMPARE(log.size(), 1); // the module's question alone
+        QCOMPARE(log[0].line1, QStringLiteral("ecal id different [AAAA-0000-01] vs [BBBB-0000-02]"));
         QVERIFY(second.states.isEmpty());
         QCOMPARE(file_bytes(g_data_dir + k_ecal_t_file), t);
         QCOMPARE(file_bytes(g_data_dir + k_ecal_x_file), x);

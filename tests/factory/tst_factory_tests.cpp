@@ -126,28 +126,30 @@ private slots:
         QCOMPARE(keypad_holder_count(), 1);  // only k still holds the keypad
     }
 
+    // The board's fan switch takes 0 to run a fan and 1 to stop it: "On" sends 0, never
+    // the 1 that would stop a fan the operator means to check running.
     void fan_radios_command_the_fans_data()
     {
         QTest::addColumn<QStringList>("radios");
-        QTest::addColumn<QList<int>>("fan_on_pairs");
-        QTest::newRow("left on") << QStringList{"rbLeftFanOn"} << QList<int>{1, 1};
-        QTest::newRow("left off") << QStringList{"rbLeftFanOff"} << QList<int>{1, 0};
-        QTest::newRow("right on, off") << QStringList{"rbRightFanOn", "rbRightFanOff"} << QList<int>{2, 1, 2, 0};
-        QTest::newRow("all on, all off") << QStringList{"rbAllFanOn", "rbAllFanOff"} << QList<int>{0, 1, 0, 0};
-        QTest::newRow("on twice sends twice") << QStringList{"rbLeftFanOn", "rbLeftFanOn"} << QList<int>{1, 1, 1, 1};
+        QTest::addColumn<QList<int>>("fan_state_pairs");
+        QTest::newRow("left on") << QStringList{"rbLeftFanOn"} << QList<int>{1, 0};
+        QTest::newRow("left off") << QStringList{"rbLeftFanOff"} << QList<int>{1, 1};
+        QTest::newRow("right on, off") << QStringList{"rbRightFanOn", "rbRightFanOff"} << QList<int>{2, 0, 2, 1};
+        QTest::newRow("all on, all off") << QStringList{"rbAllFanOn", "rbAllFanOff"} << QList<int>{0, 0, 0, 1};
+        QTest::newRow("on twice sends twice") << QStringList{"rbLeftFanOn", "rbLeftFanOn"} << QList<int>{1, 0, 1, 0};
     }
     void fan_radios_command_the_fans()
     {
         QFETCH(QStringList, radios);
-        QFETCH(QList<int>, fan_on_pairs);
+        QFETCH(QList<int>, fan_state_pairs);
         rvx_fan_test d;
         d.show();
         QVERIFY(sim->calls().empty());  // nothing is driven on opening
         for (const QString& r : radios)
             d.findChild<QRadioButton*>(r)->click();
         calls_t want;
-        for (int i = 0; i < fan_on_pairs.size(); i += 2)
-            want.push_back({board_call::fan, fan_on_pairs[i], fan_on_pairs[i + 1]});
+        for (int i = 0; i < fan_state_pairs.size(); i += 2)
+            want.push_back({board_call::fan, fan_state_pairs[i], fan_state_pairs[i + 1]});
         QVERIFY(sim->calls() == want);
     }
 

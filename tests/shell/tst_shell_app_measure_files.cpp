@@ -162,6 +162,52 @@ private slots:
         QVERIFY(p.end_by_sigterm());
     }
 
+    // Save Data with a memory on show: the box that says the file was saved says which
+    // trace it holds, since the file holds one and the screen may show another, or two.
+    void a_save_says_which_trace_it_holds_data()
+    {
+        QTest::addColumn<QByteArray>("display");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("Only Memory") << QByteArray("btnMeasureDisplayMemory")
+                                     << QByteArray("The file holds the memory trace shown");
+        QTest::newRow("Data Memory") << QByteArray("btnMeasureDisplayDandM")
+                                     << QByteArray("The file holds the measured trace, not the memory trace shown with it");
+        QTest::newRow("Data+Memory") << QByteArray("btnMeasureDisplayDaddM")
+                                     << QByteArray("The file holds the measured trace, not the Data+Memory trace shown");
+        QTest::newRow("Data-Memory") << QByteArray("btnMeasureDisplayDsubM")
+                                     << QByteArray("The file holds the measured trace, not the Data-Memory trace shown");
+    }
+    void a_save_says_which_trace_it_holds()
+    {
+        QFETCH(QByteArray, display);
+        QFETCH(QByteArray, line);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const QDir data(QDir(work.path()).filePath(QStringLiteral("MeasureData")));
+        QVERIFY(data.mkpath(QStringLiteral(".")));
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY2(p.calibrate_from_menu(), p.why(2000).constData());
+        QVERIFY(p.touch_keys({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureFrequencyRL"}));
+        QVERIFY(p.wait_for_screen("shown rvx_measure"));
+        // Single Run, Data->Mem, then the display of the row.
+        QVERIFY(p.touch_key("rvx_measure.btnMeasureSingleRun") && p.touch_key("rvx_measure.btnMeasureDtoM"));
+        QVERIFY2(p.answer("message Tip: Data copy to memory finished | "), p.why(2000).constData());
+        QVERIFY(p.touch_key("rvx_measure.btnMeasureDisplay") && p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 1"));
+        // Save Data touched on the File page: a touch never overtakes the one before it,
+        // as a panel key may.
+        QVERIFY(p.touch_key("rvx_measure." + display) && p.touch_key("rvx_measure.btnMeasureFile"));
+        QVERIFY(p.wait_for_screen("page rvx_measure.sWidMeasureRightMenu 7"));
+        QVERIFY(p.touch_key("rvx_measure.btnMeasureFileSaveData") && p.wait_for_screen("shown rvx_save_import")
+                && p.press({key::enter}));
+        // The file is written before its box shows.
+        QVERIFY(QTest::qWaitFor([&] { return data.entryList(QDir::Files).size() == 1; }, 30000));
+        const QByteArray told = "message Tip: File Operation Finished | Saved as "
+                                + data.entryList(QDir::Files).first().toUtf8() + " (Local Storage). " + line;
+        QVERIFY2(p.wait_for_screen(told.constData()), p.why(2000).constData());
+        QVERIFY(p.end_by_sigterm());
+    }
+
     // A DTF file the DTF screen would not take is refused with the box the screen shows
     // for it, which names the cause, and the stored settings stay, also across the end of
     // the program: a sweep narrower than its points allow (5999..6000 MHz at 551 points,

@@ -511,6 +511,110 @@ private slots:
         QVERIFY(p.end_by_sigterm());
     }
 
+    // A Burst trend imported, then Default Settings (Ok) and Return, whose question of
+    // the trend names the file that holds it, answered Cancel: the screen keeps the trend
+    // as it was shown, its Burst panel and plot, and Save Data stores its rows, not "No
+    // reading recorded" over a Normal panel of dashes.
+    void a_trend_kept_at_default_settings_stays_shown_and_is_saved()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(store_meter_settings(work.path(), 2, 360, false));
+        const QString fixture = QStringLiteral("burst.csv");
+        const QByteArray rows = QByteArray("-21,-14,30,\n-20,-15,31,\n");
+        QVERIFY(QDir(work.path()).mkpath(QStringLiteral("PowerMeterData")));
+        QVERIFY(write_bytes(work.path() + QStringLiteral("/PowerMeterData/") + fixture,
+                            "File Name:,TPM\nBand:,GSM900\nMode:,Burst\nInterval(s):,2\nTotal Time(s):,360\n"
+                            "Time Span:,0.1us\nCCDF Threshold(dBm):,17\nDate Time:,12-22-2016 14:05\n"
+                            "Burst Power,Peak Power,Duty Cycle,\n"
+                                + rows));
+        meter_sim meter;
+        QVERIFY(meter.start());
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(open_power_meter(p));
+        QVERIFY(import_first_listed(p));
+        QVERIFY(ok_the_box(p)); // "File Operation Finished"
+        QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
+        QCOMPARE(next_reading(p, "lblBURST_TPM"), QByteArray("Burst Power:-20.000 dBm"));
+
+        // Back from the File keys to Setting.
+        QVERIFY(p.touch_key("rvx_dlg_power_meter.btnFileBack")
+                && p.wait_for_screen("page rvx_dlg_power_meter.sWidPowerMeterRightMenu 0"));
+        QVERIFY(p.touch_key("rvx_dlg_power_meter.btnSetting") && p.wait_for_screen("shown rvx_dlg_power_meter_set"));
+        QVERIFY(p.touch_key("rvx_dlg_power_meter_set.btnLoadDefault"));
+        QVERIFY2(answer_by_the_panel(p, k_load_default_question, true), p.why(3000).constData());
+        QVERIFY(p.touch_key("rvx_dlg_power_meter_set.btnHome"));
+        QVERIFY2(answer_by_the_panel(p,
+                                     "message Warning: Drop the recorded trend for the new settings? | It is stored "
+                                     "in burst.csv (Local Storage); Cancel keeps it with its band, time span, CCDF "
+                                     "and interval",
+                                     false),
+                 p.why(3000).constData());
+        QVERIFY(p.wait_for_screen("hidden rvx_dlg_power_meter_set"));
+        const int kept = p.log.size();
+        QVERIFY(save_data(p));
+        const QByteArray after = p.log.mid(kept);
+        QVERIFY2(!after.contains("page rvx_dlg_power_meter.stackedWidgetDevMode 0"), after.constData());
+        QVERIFY2(!after.contains("lblBURST_TPM Burst Power:---"), after.constData());
+        QVERIFY2(!after.contains("No reading recorded"), after.constData());
+        const QStringList saved = pm_files(work.path(), fixture);
+        QCOMPARE(saved.size(), 1);
+        const QByteArray bytes = read_bytes(work.path() + QStringLiteral("/PowerMeterData/") + saved[0]);
+        QVERIFY2(bytes.contains("\nBand:,GSM900\nMode:,Burst\n"), bytes.constData());
+        QVERIFY2(bytes.endsWith("Burst Power,Peak Power,Duty Cycle,\n" + rows), bytes.constData());
+        QVERIFY(p.end_by_sigterm());
+    }
+
+    // A recorded run saved with Save Data, then a key that would drop its trend: each
+    // question names the file that holds it. Cancel keeps it; the file is as saved.
+    void a_saved_trend_is_asked_about_by_its_file_data()
+    {
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QByteArray>("question");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("Return") << QByteArray("btnHome")
+                                << QByteArray("message Warning: Leave the power meter and drop the recorded trend? | ")
+                                << QByteArray("It is stored in %1 (Local Storage); Cancel keeps it on the screen");
+        QTest::newRow("Run") << QByteArray("btnStart")
+                             << QByteArray("message Warning: Start a new run and drop the recorded trend? | ")
+                             << QByteArray("It is stored in %1 (Local Storage); Cancel keeps it on the screen");
+        QTest::newRow("Import") << QByteArray("btnFileImportData")
+                                << QByteArray("message Warning: Import the file in place of the recorded trend? | ")
+                                << QByteArray("The trend is stored in %1 (Local Storage); Cancel keeps it on the screen");
+    }
+    void a_saved_trend_is_asked_about_by_its_file()
+    {
+        QFETCH(QByteArray, key);
+        QFETCH(QByteArray, question);
+        QFETCH(QByteArray, stored);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(store_meter_settings(work.path(), 2, 4, false));
+        meter_sim meter;
+        QVERIFY(meter.start());
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(open_power_meter(p));
+        QVERIFY(p.touch_key("rvx_dlg_power_meter.btnStart"));
+        QVERIFY(ok_the_box(p)); // "Finished."
+        QVERIFY(save_data(p));
+        const QStringList saved = pm_files(work.path());
+        QCOMPARE(saved.size(), 1);
+        const QString path = work.path() + QStringLiteral("/PowerMeterData/") + saved[0];
+        const QByteArray bytes = read_bytes(path);
+        if (key == "btnFileImportData")
+            QVERIFY(import_first_listed(p));
+        else
+            QVERIFY(p.touch_key("rvx_dlg_power_meter." + key));
+        const QByteArray asked = question + QString::fromLatin1(stored).arg(saved[0]).toUtf8();
+        QVERIFY2(answer_by_the_panel(p, asked, false), p.why(3000).constData());
+        if (key == "btnFileImportData")
+            QVERIFY(p.press({key::home}) && p.wait_for_screen("hidden rvx_save_import"));
+        QCOMPARE(read_bytes(path), bytes);
+        QVERIFY(p.end_by_sigterm());
+    }
+
     // Load Default of the meter settings, by the panel alone: "=" as the question opens
     // keeps the interval stored, "." then "=" puts the default back.
     void load_default_by_the_panel_data()

@@ -54,6 +54,9 @@ QByteArray screen_trace_tail(const QByteArray& log)
 // Ecal and the RaroDur kit's tick, over a calibration under the Default kit.
 const QByteArray k_replace_question("message Warning: Replace the calibration in force and the kit? | The kit "
                                     "becomes RaroDur in place of Default. The stored calibration is replaced too");
+// Ecal over a calibration made with the electronic kit already.
+const QByteArray k_replace_in_force_question("message Warning: Replace the calibration in force? | The stored "
+                                             "calibration is replaced too");
 
 // One question of the program: how the files are laid out before the start, the way to
 // it (ending on its message shown), and what its answer left (empty when it is what `ok`
@@ -156,9 +159,10 @@ QHash<QString, question> questions()
             return unless(!p.log.contains("shown rvx_calibration_ecal_process"), "Cancel ran the Ecal");
         }};
     // The kit measured by Ecal with one module (a first run), then, after a restart, Ecal
-    // with another: after the question of the calibration in force, the module's. "="
-    // keeps the first module's kit files and the stored calibration byte for byte; Ok
-    // measures the kit anew under the second module's name.
+    // with another: the module's question first, before the calibration's. "=" keeps the
+    // first module's kit files and the stored calibration byte for byte, and asks nothing
+    // more; Ok asks about the calibration in force, and Ok there measures the kit anew
+    // under the second module's name.
     const auto module_a = std::make_shared<QList<QByteArray>>();
     q["Ecal with another module than the kit's"] = {
         [module_a](const QString& work) {
@@ -177,12 +181,13 @@ QHash<QString, question> questions()
         [](running_program& p, const QString&) {
             return p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration")
                    && p.touch_key("rvx_calibration.btnCalibrationEcal")
-                   && p.answer_ok("message Warning: Replace the calibration in force? | The stored calibration is replaced too")
                    && p.wait_for_screen("message Warning: ecal id different [AAAA-0000-01] vs [BBBB-0000-02] | "
                                         "overwrite current data?");
         },
         [module_a](running_program& p, const QString& work, bool ok) {
-            if (!p.wait_for_screen("hidden rvx_calibration_ecal_process"))
+            if (ok && !p.answer_ok(k_replace_in_force_question))
+                return QStringLiteral("the calibration's question did not follow the module's");
+            if (ok && !p.wait_for_screen("hidden rvx_calibration_ecal_process"))
                 return QStringLiteral("the Ecal sequence did not close");
             // The calibration measured with the new module is stored as its own.
             if (ok)
@@ -194,6 +199,8 @@ QHash<QString, question> questions()
                                   .arg(QString::fromLatin1(ecal_written_files(work).first().left(40))));
             if (!p.end_by_sigterm())
                 return QStringLiteral("no clean end");
+            if (p.log.contains("message Warning: Replace the calibration") || p.log.contains("shown rvx_calibration_ecal_process"))
+                return QStringLiteral("Cancel on the module's question asked on or ran the Ecal");
             return unless(ecal_written_files(work) == *module_a,
                           "Cancel changed the kit files or the stored calibration");
         },
@@ -402,31 +409,29 @@ void tst_shell_app_questions::the_panel_reaches_both_answers()
         QVERIFY(p.end_by_sigterm());
 }
 
-// The module question of an Ecal, asked right after the question of the calibration in
-// force, answered by the panel in one fresh session after another, its keys pressed as
-// the question shows, as a user who has just answered the one before does: Home and "="
-// keep the first module's kit and leave the calibration screen in front; "." then "="
-// runs the Ecal with the new module. Each answer does what it says every time: a key of
-// the question's first moment is no longer lost to it (the question then closed itself
-// as Cancel when its count ran out: "." lost made "=" a Cancel, Home lost left the
-// screen behind to the next Home). The first question is answered by a touch, or by the
-// panel too.
+// The module question of an Ecal, asked first, answered by the panel in one fresh
+// session after another, its keys pressed as the question shows, as a user who has just
+// touched Ecal does: Home and "=" keep the first module's kit, ask nothing more and leave
+// the calibration screen in front; "." then "=" goes on to the question of the
+// calibration in force, answered by a touch or by the panel too, and runs the Ecal with
+// the new module. Each answer does what it says every time: a key of the question's
+// first moment is not lost to it.
 void tst_shell_app_questions::the_module_question_takes_each_panel_answer_every_time_data()
 {
     QTest::addColumn<QByteArray>("keys");
     QTest::addColumn<bool>("ok");
-    QTest::addColumn<bool>("by_panel_first");
+    QTest::addColumn<bool>("by_panel_next");
     QTest::newRow("Home") << QByteArray("home") << false << false;
     QTest::newRow("=") << QByteArray("=") << false << false;
     QTest::newRow(". =") << QByteArray(". =") << true << false;
-    QTest::newRow("the first question by the panel too, . =") << QByteArray(". =") << true << true;
+    QTest::newRow(". =, the calibration's question by the panel too") << QByteArray(". =") << true << true;
 }
 
 void tst_shell_app_questions::the_module_question_takes_each_panel_answer_every_time()
 {
     QFETCH(QByteArray, keys);
     QFETCH(bool, ok);
-    QFETCH(bool, by_panel_first);
+    QFETCH(bool, by_panel_next);
     const question q = questions().value(QStringLiteral("Ecal with another module than the kit's"));
     // The first module's kit and calibration, made once, laid out anew for each session.
     QTemporaryDir first;
@@ -446,17 +451,7 @@ void tst_shell_app_questions::the_module_question_takes_each_panel_answer_every_
         p.extra_environment = q.environment;
         QVERIFY(p.start(work.path()));
         const QString at = QStringLiteral("round %1: ").arg(round);
-        const bool reached = by_panel_first
-            ? p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration")
-                  && p.touch_key("rvx_calibration.btnCalibrationEcal")
-                  && p.wait_for_screen("message Warning: Replace the calibration in force? | The stored calibration "
-                                       "is replaced too")
-                  && p.box_takes_keys() && p.press({key::dot}) && p.wait_for_screen("focus rvx_message_box.btnOkA")
-                  && p.press({key::enter})
-                  && p.wait_for_screen("message Warning: ecal id different [AAAA-0000-01] vs [BBBB-0000-02] | "
-                                       "overwrite current data?")
-            : q.reach(p, work.path());
-        QVERIFY2(reached, qPrintable(at + QStringLiteral("the question did not show\n") + p.why()));
+        QVERIFY2(q.reach(p, work.path()), qPrintable(at + QStringLiteral("the question did not show\n") + p.why()));
         const int asked = p.log.size();
         for (const QByteArray& press : keys.split(' ')) {
             const uint8_t code = press == "home" ? key::home : press == "." ? key::dot : key::enter;
@@ -466,8 +461,16 @@ void tst_shell_app_questions::the_module_question_takes_each_panel_answer_every_
                          qPrintable(at + "\".\" did not take the frame to Ok\n" + screen_trace_tail(p.log)));
         }
         QVERIFY2(p.wait_for_screen("hidden rvx_message_box"), qPrintable(at + "the question did not close"));
+        if (ok) {
+            const bool answered = by_panel_next
+                ? p.wait_for_screen(k_replace_in_force_question.constData()) && p.box_takes_keys() && p.press({key::dot})
+                      && p.wait_for_screen("focus rvx_message_box.btnOkA") && p.press({key::enter})
+                      && p.wait_for_screen("hidden rvx_message_box")
+                : p.answer_ok(k_replace_in_force_question);
+            QVERIFY2(answered, qPrintable(at + "the calibration's question did not follow\n" + p.why()));
+        }
         const int closed = p.log.size();
-        QVERIFY2(p.wait_for_screen("hidden rvx_calibration_ecal_process"),
+        QVERIFY2(!ok || p.wait_for_screen("hidden rvx_calibration_ecal_process"),
                  qPrintable(at + "the Ecal sequence did not close\n" + screen_trace_tail(p.log)));
         if (ok)
             QVERIFY2(QTest::qWaitFor([&] {

@@ -517,6 +517,40 @@ private slots:
         QCOMPARE(answers.classes().size(), 2);
     }
 
+    // Save Data with Data-Memory shown stores that trace as drawn (the sweep less the
+    // memory copied from it: 0 dB on every row), and its box says so, not only where.
+    void a_save_under_data_minus_memory_says_which_trace_it_holds()
+    {
+        rvx_spectrum s(nullptr);
+        s.show();
+        click(s, "btnSpectrumSingleRun");
+        QVERIFY(wait_idle(s));
+        modal_answers answers(&s);
+        click(s, "btnSpectrumDtoM");
+        QVERIFY(s.memory_valid);
+        click(s, "btnSpectrumDisplay");
+        click(s, "btnSpectrumDisplayDsubM");
+        QCOMPARE(s.display_mode, 4);
+        for (const QString& old : QDir(QStringLiteral("SpectrumData")).entryList({"*.csv"}))
+            QFile::remove(QStringLiteral("SpectrumData/") + old);
+        answers.then_click("btnSaveImportOK");
+        s.do_uartkeypad_pressed(31); // F4
+        QVERIFY(answers.done());
+        const QStringList saved = QDir(QStringLiteral("SpectrumData")).entryList({"*.csv"});
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(answers.boxes().value(answers.boxes().size() - 1),
+                 QStringLiteral("Tip: File Operation Finished | Saved as %1 (Local Storage). The file holds the "
+                                "Data-Memory trace shown, not the measured trace")
+                     .arg(saved[0]));
+        QFile f(QStringLiteral("SpectrumData/") + saved[0]);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> rows = f.readAll().split('\n').mid(30);
+        QVERIFY(rows.size() > 500);
+        for (const QByteArray& row : rows)
+            if (!row.isEmpty())
+                QCOMPARE(row.split(',').value(1).toDouble(), 0.0);
+    }
+
     // The settings file is the screen's own: a FIFO in its place is said as the screen
     // shows, with the cause, in a box that waits for Ok; the screen opens on the
     // defaults, which take the file's place.

@@ -118,9 +118,9 @@ void hw_set_led(int index, bool on)
     note(board_call::led, index, on);
 }
 
-void hw_set_fan(int fan, bool on)
+void hw_set_fan(int fan, fan_state state)
 {
-    note(board_call::fan, fan, on);
+    note(board_call::fan, fan, state);
 }
 
 void hw_set_gpio(int line, bool level)

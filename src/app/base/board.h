@@ -29,8 +29,11 @@ bool read_battery_level(int* level);
 
 // Indicator LED `index` on or off (callable from worker threads).
 void hw_set_led(int index, bool on);
-// Fan 0..2 on or off (fan test).
-void hw_set_fan(int fan, bool on);
+// A fan switch's states as the board takes them: 0 runs the fan, 1 stops it. Not a bool:
+// true (1) would stop a fan meant to run.
+enum fan_state : int { fan_on = 0, fan_off = 1 };
+// Fan 0 (both), 1 (left) or 2 (right) to `state` (fan test).
+void hw_set_fan(int fan, fan_state state);
 // External I/O line to a level (I/O test).
 void hw_set_gpio(int line, bool level);
 // Applies the system settings' fan mode (set fan_mode_index first).
@@ -70,7 +73,7 @@ struct board_call {
     kind what;
     int a;  // LED/fan/line index, backlight level or index, fan-mode index applied,
             // register or block code
-    int b;  // on/level; register value; block read succeeded (1) or failed (0);
+    int b;  // LED on, line level, fan state as sent (fan_state); register value; block read succeeded (1) or failed (0);
             // backlight: 1 from hw_init_backlight, 0 from hw_apply_backlight
     bool operator==(const board_call& o) const { return what == o.what && a == o.a && b == o.b; }
 };

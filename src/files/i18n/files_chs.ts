@@ -414,6 +414,44 @@
         <comment>the kit now, then what its kit not found means</comment>
         <translation>%1。%2</translation>
     </message>
+    <message>
+        <source>The trend is stored in %1; Cancel keeps it on the screen</source>
+        <translation>趋势已保存在 %1；取消则在屏幕上保留趋势</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a file, then its storage</comment>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>The file holds the memory trace shown</source>
+        <translation>文件保存的是所显示的存储曲线</translation>
+    </message>
+    <message>
+        <source>The file holds the measured trace, not the memory trace shown with it</source>
+        <translation>文件保存的是测量曲线，而非一同显示的存储曲线</translation>
+    </message>
+    <message>
+        <source>Data+Memory</source>
+        <translation>数据+存储</translation>
+    </message>
+    <message>
+        <source>Data-Memory</source>
+        <translation>数据-存储</translation>
+    </message>
+    <message>
+        <source>The file holds the %1 trace shown, not the measured trace</source>
+        <translation>文件保存的是所显示的%1曲线，而非测量曲线</translation>
+    </message>
+    <message>
+        <source>The file holds the measured trace, not the %1 trace shown</source>
+        <translation>文件保存的是测量曲线，而非所显示的%1曲线</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>the file saved, then the trace it holds</comment>
+        <translation>%1。%2</translation>
+    </message>
 </context>
 <context>
     <name>rvx_preview_screen</name>

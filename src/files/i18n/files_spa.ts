@@ -414,6 +414,44 @@
         <comment>the kit now, then what its kit not found means</comment>
         <translation>%1. %2</translation>
     </message>
+    <message>
+        <source>The trend is stored in %1; Cancel keeps it on the screen</source>
+        <translation>La tendencia está almacenada en %1; Cancelar la conserva en la pantalla</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a file, then its storage</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The file holds the memory trace shown</source>
+        <translation>El archivo contiene la traza de memoria mostrada</translation>
+    </message>
+    <message>
+        <source>The file holds the measured trace, not the memory trace shown with it</source>
+        <translation>El archivo contiene la traza medida, no la traza de memoria mostrada con ella</translation>
+    </message>
+    <message>
+        <source>Data+Memory</source>
+        <translation>Datos+Memoria</translation>
+    </message>
+    <message>
+        <source>Data-Memory</source>
+        <translation>Datos-Memoria</translation>
+    </message>
+    <message>
+        <source>The file holds the %1 trace shown, not the measured trace</source>
+        <translation>El archivo contiene la traza %1 mostrada, no la traza medida</translation>
+    </message>
+    <message>
+        <source>The file holds the measured trace, not the %1 trace shown</source>
+        <translation>El archivo contiene la traza medida, no la traza %1 mostrada</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>the file saved, then the trace it holds</comment>
+        <translation>%1. %2</translation>
+    </message>
 </context>
 <context>
     <name>rvx_preview_screen</name>

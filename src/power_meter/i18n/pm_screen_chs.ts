@@ -395,5 +395,9 @@
         <source>A %1 answered on the port; the trend was of a %2</source>
         <translation>端口上应答的是 %1，而趋势来自 %2</translation>
     </message>
+    <message>
+        <source>It is stored in %1; Cancel keeps it on the screen</source>
+        <translation>它已保存在 %1；取消则在屏幕上保留趋势</translation>
+    </message>
 </context>
 </TS>

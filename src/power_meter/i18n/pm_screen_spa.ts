@@ -395,5 +395,9 @@
         <source>A %1 answered on the port; the trend was of a %2</source>
         <translation>Respondió un %1 en el puerto; la tendencia era de un %2</translation>
     </message>
+    <message>
+        <source>It is stored in %1; Cancel keeps it on the screen</source>
+        <translation>Está almacenada en %1; Cancelar la conserva en la pantalla</translation>
+    </message>
 </context>
 </TS>

@@ -251,6 +251,10 @@
         <source>Cancel keeps it with its band, time span, CCDF and interval</source>
         <translation>取消则保留趋势及其频段、时间跨度、CCDF和间隔</translation>
     </message>
+    <message>
+        <source>It is stored in %1; Cancel keeps it with its band, time span, CCDF and interval</source>
+        <translation>它已保存在 %1；取消则保留趋势及其频段、时间跨度、CCDF和间隔</translation>
+    </message>
 </context>
 <context>
     <name>rvx_dlg_power_meter</name>

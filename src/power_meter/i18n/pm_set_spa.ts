@@ -263,6 +263,10 @@ predeterminados</translation>
         <source>Cancel keeps it with its band, time span, CCDF and interval</source>
         <translation>Cancelar la conserva con su banda, intervalo de tiempo, CCDF e intervalo de muestreo</translation>
     </message>
+    <message>
+        <source>It is stored in %1; Cancel keeps it with its band, time span, CCDF and interval</source>
+        <translation>Está almacenada en %1; Cancelar la conserva con su banda, intervalo de tiempo, CCDF e intervalo de muestreo</translation>
+    </message>
 </context>
 <context>
     <name>rvx_dlg_power_meter</name>
