@@ -8,7 +8,7 @@
 #include "running_program.h"
 #include "write_protected.h"
 
-#include "app/calfiles/cal_transaction.h"
+#include "app/calfiles/cal_change_record.h"
 #include "app/calfiles/next_start.h"
 #include "app/settings/ini_files.h"
 #include "app/settings/settings_names.h"
@@ -219,8 +219,9 @@ private slots:
     // A calibration change stopped between its stores, as a kill leaves it: its record of
     // the files before, and the signal settings already of the new sweep. With the
     // settings folder write-protected the start cannot put them back: it says so over
-    // the menu until Ok, with the calibration off and what to do. Once the folder takes
-    // files again, the next start puts them back, says nothing, and the record goes.
+    // the menu until Ok, with the cause, the file, the calibration off and what to do.
+    // Once the folder takes files again, the next start puts them back, says so until Ok,
+    // and the record goes.
     void a_calibration_change_cut_short_is_undone_or_told()
     {
         QTemporaryDir work;
@@ -255,15 +256,18 @@ private slots:
             QVERIFY(folder.active());
             running_program p;
             QVERIFY2(p.start(work.path()) && p.enter_menu(), p.why().constData());
-            QVERIFY2(p.answer_waiting("message Error: A calibration change was cut short | Its files could not be put "
-                                      "back as they were. Cal.Off: calibrate again"),
+            QVERIFY2(p.answer_waiting("message Error: A calibration change was cut short | The disk is write-protected. "
+                                      "Not put back: SignalSetting.ini. Cal.Off: calibrate again; until then each "
+                                      "start tries again to put them back"),
                      p.why().constData());
             QVERIFY(p.end_by_sigterm());
         }
         running_program again;
         QVERIFY2(again.start(work.path()) && again.enter_menu(), again.why().constData());
+        QVERIFY2(again.answer_waiting("message Tip: A calibration change was cut short by a stop | The files are as "
+                                      "they were before it: Cal.Off"),
+                 again.why().constData());
         QVERIFY(again.end_by_sigterm());
-        QVERIFY(!again.log.contains("A calibration change was cut short"));
         QFile back(signal);
         QVERIFY(back.open(QIODevice::ReadOnly));
         QCOMPARE(back.readAll(), before);
