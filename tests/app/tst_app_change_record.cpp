@@ -13,6 +13,7 @@
 #include "app/state/state_settings.h"
 #include "app/writer/file_writer.h"
 #include "app_test_util.h"
+#include "file_size_limit.h"
 #include "write_protected.h"
 
 #include <QDir>
@@ -21,6 +22,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -71,6 +73,16 @@ void leave_record_of_a_cut_change()
     const calibration_change_scope change;
 }
 
+
+// What the teller of a record not written was told, and the last calibration file as it
+// stood then.
+write_failure g_told = write_failure::none;
+QByteArray g_calibration_when_told;
+void tell_not_written(write_failure cause)
+{
+    g_told = cause;
+    g_calibration_when_told = file_bytes(path_of(k_last_cal_file));
+}
 } // namespace
 
 class tst_app_change_record : public QObject {
@@ -266,6 +278,47 @@ private slots:
         QCOMPARE(int(g_cal_on), 1);
         QCOMPARE(g_signal_setting.stop_freq, 2000.0);
         QCOMPARE(file_bytes(path_of(k_last_cal_file)), calibration);
+    }
+
+    // A record larger than the space left is not written: the user is told so, with its
+    // cause, before the change stores anything, and the change goes on without it.
+    void a_record_the_disk_cannot_hold_is_told_before_the_change()
+    {
+        QVERIFY(save_system_setting_all());
+        make_calibration();
+        QVERIFY(save_last_cal_file());
+        const QByteArray old_calibration = file_bytes(path_of(k_last_cal_file));
+        // Kit files the change keeps in its record and does not store.
+        put_bytes(path_of(k_ecal_t_file), old_calibration);
+        put_bytes(path_of(k_ecal_x_file), old_calibration);
+        qint64 largest = 0, all = 0;
+        for (const QFileInfo& f : QDir(g_data_dir).entryInfoList(QDir::Files)) {
+            largest = std::max(largest, f.size());
+            all += f.size();
+        }
+        // Room for any one file, a little larger than it is now, but not for all of them.
+        const qint64 limit = largest + largest / 4;
+        QVERIFY2(all > limit, "the fixture's files would fit in one record");
+        set_sweep_in_force(1000.0, 2000.0, g_signal_setting.points_index);
+        make_calibration();
+        g_cal_on = 1;
+        g_told = write_failure::none;
+        set_change_record_not_written_teller(tell_not_written);
+        write_failure stored = write_failure::other;
+        {
+            const file_size_limit::scope full{rlim_t(limit)};
+            QVERIFY(full.active());
+            calibration_backup before;
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("record of the calibration change "
+                                                                                 "could not be written")));
+            stored = commit_calibration(before);
+        }
+        set_change_record_not_written_teller(nullptr);
+        QCOMPARE(int(stored), int(write_failure::none));
+        QCOMPARE(int(g_told), int(write_failure::disk_full));
+        QVERIFY(g_calibration_when_told == old_calibration);
+        QVERIFY(file_bytes(path_of(k_last_cal_file)) != old_calibration);
+        QVERIFY(!QFileInfo::exists(record_path()));
     }
 
     // Anything in the record's place that no change writes is no record: it is told with
