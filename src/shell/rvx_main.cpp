@@ -103,7 +103,7 @@ void tell_change_record_not_written(write_failure cause)
                                      "each of its files stored whole; a stop during it is not undone")
                              .arg(write_failure_text(cause));
     const auto tell = [line] {
-        run_message_box(nullptr, 1, box_kind::state_lost, QObject::tr("A calibration change runs without its record"),
+        run_message_box(nullptr, 1, box_kind::not_done, QObject::tr("A calibration change runs without its record"),
                         line);
     };
     if (QThread::currentThread() == qApp->thread())
@@ -426,8 +426,9 @@ QString not_a_record_text(not_a_record what)
 bool rvx_main::tell_cut_change()
 {
     const cut_change_undo cut = calibration_change_cut_at_start();
-    if (!cut.found || termination_requested())
+    if (cut_change_told || !cut.found || termination_requested())
         return false;
+    cut_change_told = true;
     if (cut.other != not_a_record::none) {
         const QString gone = cut.set_aside_as.isEmpty()
                                  ? QObject::tr("%1 stood in its place and was removed").arg(not_a_record_text(cut.other))

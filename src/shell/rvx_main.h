@@ -91,5 +91,6 @@ private:
     int countdown_limit = 10;
     int boot_step = 0; // next step of the boot sequence
     bool refused_calibration_told = false;
+    bool cut_change_told = false;
     bool settings_not_stored_told = false;
 };

@@ -257,7 +257,10 @@ private slots:
             if (!undo.files_whole())
                 problems << at + QStringLiteral(": the start could not undo it");
             const QByteArray came = calibration_print();
-            if (came != before && came != after)
+            // A change stopped once all its files were stored is kept: this run's own
+            // measurement, the state the whole sequence comes to.
+            const bool kept_complete = undo.complete && state_text(state_in_force()) == after_text;
+            if (came != before && came != after && !kept_complete)
                 problems << at + QStringLiteral(": the start came up with %1%2; before: %3; after: %4")
                                      .arg(state_text(state_in_force()),
                                           came.startsWith(before_text.toUtf8()) || came.startsWith(after_text.toUtf8())
