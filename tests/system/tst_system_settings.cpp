@@ -872,14 +872,8 @@ private slots:
             QVERIFY(full.active());
             named_child<QPushButton>(&d, "btnLoadDefault")->click();
         }
-        // Before the change, that a stop during it would not be undone: its record does
-        // not fit either.
-        QCOMPARE(answer.boxes().size(), 3);
+        QCOMPARE(answer.boxes().size(), 2);
         QCOMPARE(answer.boxes().value(1),
-                 QStringLiteral("Warning: A calibration change runs without its record | The disk is full: the record "
-                                "that undoes it after a stop could not be stored. It goes on, each of its files stored "
-                                "whole; a stop during it is not undone"));
-        QCOMPARE(answer.boxes().value(2),
                  QStringLiteral("Error: The settings could not be saved: SystemSetting.ini, SignalSetting.ini, "
                                 "CableSetting.ini, DevTestSetting.ini | The disk is full. Nothing was reset: every "
                                 "setting in force is kept"));

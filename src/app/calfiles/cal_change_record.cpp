@@ -279,6 +279,26 @@ not_a_record what_stands_at(const QString& path)
 }
 } // namespace
 
+namespace {
+// Whether the disk still takes a file as large as the largest the change covers: then the
+// record alone did not fit, and the change's own stores may well go through unprotected.
+// A disk that takes not even that refuses the change's stores, which say so themselves.
+// Tried as a record of that one file (what a start would rightly put back), then removed.
+bool room_for_largest_file(const change_record& all)
+{
+    change_record largest;
+    for (const change_record_entry& e : all.entries)
+        if (e.kind == change_record_entry::bytes
+            && (largest.entries.isEmpty() || e.data.size() > largest.entries.first().data.size()))
+            largest.entries = {e};
+    if (!write_file_whole(record_path(), change_record_text(largest)))
+        return false;
+    if (!remove_file_checked(record_path()))
+        qWarning("%s could not be removed: the next start puts back one file as it is now", qPrintable(record_path()));
+    return true;
+}
+} // namespace
+
 void set_change_record_not_written_teller(void (*tell)(write_failure cause))
 {
     g_not_written_teller = tell;
@@ -292,7 +312,8 @@ calibration_change_scope::calibration_change_scope()
     const QMutexLocker hold(&g_left_record_lock);
     const bookkeeping_write bookkeeping;
     // Written over a record left at start, it stands for the files as this run left them.
-    const write_result written = write_file_whole(record_path(), change_record_text(record_of_files()));
+    const change_record record = record_of_files();
+    const write_result written = write_file_whole(record_path(), change_record_text(record));
     g_record_written = bool(written);
     if (g_record_written) {
         forget_left_record();
@@ -301,7 +322,7 @@ calibration_change_scope::calibration_change_scope()
     // Without a record the change still runs: each of its files is written whole, and its
     // own failures are put back as before; only a stop during it is not undone.
     qWarning("the record of the calibration change could not be written: a stop during it is not undone");
-    if (written.cause == write_failure::disk_full && g_not_written_teller)
+    if (written.cause == write_failure::disk_full && g_not_written_teller && room_for_largest_file(record))
         g_not_written_teller(written.cause);
 }
 

@@ -60,8 +60,10 @@ public:
 };
 
 // Called (on the thread of the change) when the record of a change could not be written
-// for want of space, before the change stores anything: the change then runs without one,
-// which the user is told (nullptr: the log alone says so).
+// for want of space while the disk still takes a file as large as the change's largest,
+// before the change stores anything: the change then runs without one, which the user is
+// told (nullptr: the log alone says so). A disk that takes not even that refuses the
+// change's own stores, which tell it.
 void set_change_record_not_written_teller(void (*tell)(write_failure cause));
 
 // What stood in the record's place that was no record.
