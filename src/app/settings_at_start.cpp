@@ -2,6 +2,7 @@
 
 #include "app/base/cable_loss.h"
 #include "app/base/file_io.h"
+#include "app/calfiles/cal_change_record.h"
 #include "app/calfiles/cal_transaction.h"
 #include "app/calfiles/calibration_kits.h"
 #include "app/calfiles/last_calibration_file.h"
@@ -42,10 +43,25 @@ void load_all_setting()
     last_cal_outcome found = last_cal_outcome::missing;
     load_last_cal_file(&found, &g_stored_calibration_read);
     g_stored_calibration_damaged = found == last_cal_outcome::damaged;
-    // Files a cut change left that could not be put back hold no one state: no
-    // calibration comes from them, and the user is told.
-    if (g_cut_change.found && !g_cut_change.undone)
+    // Files a cut change left that could not be put back, or that a record which cannot
+    // be read leaves in doubt, hold no one state: no calibration comes from them, and the
+    // user is told.
+    if (!g_cut_change.files_whole())
         turn_calibration_off(calibration_off_cause::cut_change_left);
+    // In doubt for good: the stored calibration is recorded as of no kit, so that every
+    // later start is Cal.Off too until a calibration is made; only then does the record
+    // go, or the next start finds it and tells the same again.
+    if (g_cut_change.unreadable) {
+        bool off_stored = true;
+        if (calibration_stored_under_a_kit()) {
+            const calibration_kit no_kit{k_cal_kit_unknown, 0.0, 0.0};
+            g_stored_cal_kit = no_kit;
+            off_stored = bool(save_stored_calibration_kit(no_kit));
+        }
+        if (off_stored)
+            drop_unreadable_change_record();
+    }
+    follow_stores_over_left_change_record();
     // A calibration whose kit cannot be read never comes back, at any sweep; one kept
     // off by a kit in force read in part is off for want of it.
     const devtest_kits_unread unread = devtest_kits_unread_at_last_load();

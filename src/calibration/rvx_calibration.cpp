@@ -8,6 +8,7 @@
 
 #include "app/base/board.h"
 #include "app/base/file_io.h"
+#include "app/calfiles/cal_change_record.h"
 #include "app/calfiles/cal_transaction.h"
 #include "app/calfiles/calibration_commit.h"
 #include "app/calfiles/calibration_kit_match.h"

@@ -4,7 +4,7 @@
 #include "calibration/calibration_core.h"
 #include "calibration/rvx_calibration.h"
 
-#include "app/calfiles/cal_transaction.h"
+#include "app/calfiles/cal_change_record.h"
 #include "app/calfiles/calibration_kits.h"
 #include "app/calfiles/fullband_kit_files.h"
 #include "app/settings_snapshot.h"

@@ -1,5 +1,6 @@
 #include "files/cal_data_file.h"
 
+#include "app/calfiles/cal_change_record.h"
 #include "app/calfiles/cal_transaction.h"
 #include "app/calfiles/calibration_commit.h"
 #include "app/calfiles/calibration_data_rule.h"

@@ -8,6 +8,7 @@
 
 #include "app/base/cable_loss.h"
 #include "app/base/csv_number_text.h"
+#include "app/calfiles/cal_change_record.h"
 #include "app/calfiles/distance_unit.h"
 #include "app/settings_snapshot.h"
 #include "app/state/state_globals.h"
@@ -230,6 +231,10 @@ bool same_distance_in_unit(double distance, int unit, double stored)
 
 dtf_applied apply_dtf_params(const dtf_params& p)
 {
+    // The sweep, the calibration it keeps and the window, unit, distances and cable are
+    // one change: a stop between their stores brings back all of them as before, never a
+    // new sweep under the old window and unit.
+    const calibration_change_scope change_stored;
     const settings_snapshot settings_before;
     bool changed = false;
     // A sweep change takes the stored line's loss for the new sweep; what the dialog

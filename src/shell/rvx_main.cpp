@@ -2,7 +2,10 @@
 
 #include "app/base/board.h"
 #include "app/base/csv_file_names.h"
+#include "app/base/file_io.h"
+#include "app/calfiles/cal_change_record.h"
 #include "app/calfiles/cal_transaction.h"
+#include "app/calfiles/calibration_kits.h"
 #include "app/calfiles/calibration_left_text.h"
 #include "app/device_status.h"
 #include "app/settings_at_start.h"
@@ -30,6 +33,7 @@
 #include "widgets/rvx_message_box.h"
 
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -38,6 +42,7 @@
 #include <QPixmapCache>
 #include <QSpacerItem>
 #include <QTableWidgetItem>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -89,8 +94,29 @@ void collapse_spacer(QSpacerItem* spacer)
 
 } // namespace
 
+namespace {
+// A calibration change whose record does not fit the space left runs without it: said
+// before it stores (on the screens' thread; a change the PC link makes, as soon as the
+// screens run again).
+void tell_change_record_not_written(write_failure cause)
+{
+    const QString line = QObject::tr("%1: the record that undoes it after a stop could not be stored. It goes on, "
+                                     "each of its files stored whole; a stop during it is not undone")
+                             .arg(write_failure_text(cause));
+    const auto tell = [line] {
+        run_message_box(nullptr, 1, box_kind::not_done, QObject::tr("A calibration change runs without its record"),
+                        line);
+    };
+    if (QThread::currentThread() == qApp->thread())
+        tell();
+    else
+        QTimer::singleShot(0, qApp, tell);
+}
+} // namespace
+
 rvx_main::rvx_main(QWidget* parent) : QDialog(parent), ui(new Ui::rvx_main)
 {
+    set_change_record_not_written_teller(tell_change_record_not_written);
     setWindowFlags(Qt::FramelessWindowHint);
     ui->setupUi(this);
     ui->lblCompanyName->hide();
@@ -335,16 +361,10 @@ void rvx_main::tell_refused_calibration()
         run_message_box(this, 2, box_kind::state_lost, lines.value(0), lines.value(1));
         return;
     }
-    const cut_change_undo cut = calibration_change_cut_at_start();
-    if (cut.found && !cut.undone) {
-        // A calibration change a stop cut short, whose files could not be put back: they
-        // hold no one state, and the calibration stays off until a new one is made.
+    // What the start did of a calibration change a stop cut short, said once; files it
+    // could not put back, or a record it could not read, keep the calibration off.
+    if (tell_cut_change()) {
         refused_calibration_told = true;
-        run_message_box(this, 2, box_kind::state_lost, QObject::tr("A calibration change was cut short"),
-                        cut.kit_files ? QObject::tr("Its files could not be put back as they were. Cal.Off: run "
-                                                    "the Ecal again")
-                                      : QObject::tr("Its files could not be put back as they were. Cal.Off: "
-                                                    "calibrate again"));
         return;
     }
     if (g_cal_on)
@@ -373,6 +393,80 @@ void rvx_main::tell_refused_calibration()
     }
     run_message_box(this, 1, box_kind::state_lost, QObject::tr("The stored calibration is damaged and was not loaded"),
                     QObject::tr("%1 is kept as it is. Cal.Off until a new calibration is made").arg(file));
+}
+
+namespace {
+// What is in force after the start: "Cal.On, kit Default", "Cal.Off".
+QString state_in_force_text()
+{
+    return g_cal_on ? QObject::tr("Cal.On, kit %1").arg(measure_setup::kit_name(calibration_kit_in_force()))
+                    : QObject::tr("Cal.Off");
+}
+
+QString not_a_record_text(not_a_record what)
+{
+    switch (what) {
+    case not_a_record::folder:
+        return QObject::tr("A folder");
+    case not_a_record::fifo:
+        return QObject::tr("A FIFO");
+    case not_a_record::link:
+        return QObject::tr("A link");
+    case not_a_record::socket:
+        return QObject::tr("A socket");
+    case not_a_record::too_large:
+        return QObject::tr("A file too large for a record");
+    case not_a_record::device:
+    case not_a_record::none:
+        break;
+    }
+    return QObject::tr("A device");
+}
+} // namespace
+
+bool rvx_main::tell_cut_change()
+{
+    const cut_change_undo cut = calibration_change_cut_at_start();
+    if (cut_change_told || !cut.found || termination_requested())
+        return false;
+    cut_change_told = true;
+    if (cut.other != not_a_record::none) {
+        const QString gone = cut.set_aside_as.isEmpty()
+                                 ? QObject::tr("%1 stood in its place and was removed").arg(not_a_record_text(cut.other))
+                                 : QObject::tr("%1 stood in its place and was set aside as %2")
+                                       .arg(not_a_record_text(cut.other), cut.set_aside_as);
+        run_message_box(this, 1, box_kind::state_lost, QObject::tr("No record of a calibration change was found"),
+                        QObject::tr("%1. No change is undone; the files are kept as they are").arg(gone));
+        return false;
+    }
+    if (cut.complete) {
+        run_message_box(this, 0, box_kind::state_lost, QObject::tr("A calibration change was ended by a stop"),
+                        QObject::tr("All its files had been stored: it is kept. %1").arg(state_in_force_text()));
+        return false;
+    }
+    if (cut.undone) {
+        run_message_box(this, 0, box_kind::state_lost, QObject::tr("A calibration change was cut short by a stop"),
+                        QObject::tr("The files are as they were before it: %1").arg(state_in_force_text()));
+        return false;
+    }
+    if (cut.unreadable) {
+        run_message_box(this, 2, box_kind::state_lost, QObject::tr("A calibration change was cut short"),
+                        QObject::tr("Its record could not be read, so its files may be of two changes; they are kept "
+                                    "as they are. Cal.Off until a new calibration is made"));
+        return true;
+    }
+    // Files that could not be put back: which, why, and that the record stays for the
+    // next start to try again, until a calibration of this run replaces it.
+    const QString left = cut.kit_files
+                             ? QObject::tr("Not put back: %1. Cal.Off: run the Ecal again; until then each start "
+                                           "tries again to put them back")
+                             : QObject::tr("Not put back: %1. Cal.Off: calibrate again; until then each start tries "
+                                           "again to put them back");
+    const QString files = left.arg(cut.not_put_back.join(QStringLiteral(", ")));
+    const QString why = write_failure_text(cut.cause);
+    run_message_box(this, 2, box_kind::state_lost, QObject::tr("A calibration change was cut short"),
+                    why.isEmpty() ? files : QObject::tr("%1. %2", "the cause, then what is kept").arg(why, files));
+    return true;
 }
 
 void rvx_main::tell_settings_not_stored_at_start()

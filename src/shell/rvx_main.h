@@ -65,6 +65,9 @@ private:
     // a kit it could not read, or a calibration re-derived at start that could not be
     // stored, is said, once (the log holds why).
     void tell_refused_calibration();
+    // The box of a calibration change a stop cut short; true when it leaves the
+    // calibration off (nothing else of the stored calibration is then told).
+    bool tell_cut_change();
     // Before that, a stored sweep the full-band kit in force did not hold: narrowed into
     // its reach, or kept as it was (take_start_sweep_lines), once.
     void tell_start_sweep();
@@ -88,5 +91,6 @@ private:
     int countdown_limit = 10;
     int boot_step = 0; // next step of the boot sequence
     bool refused_calibration_told = false;
+    bool cut_change_told = false;
     bool settings_not_stored_told = false;
 };

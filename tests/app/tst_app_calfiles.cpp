@@ -1,4 +1,5 @@
 // Calibration, stored full-band calibration and memory-trace CSV files.
+#include "app/calfiles/cal_change_record.h"
 #include "app/calfiles/cal_transaction.h"
 #include "app/calfiles/calibration_commit.h"
 #include "app/calfiles/calibration_data_rule.h"
@@ -668,7 +669,8 @@ private slots:
     }
     // A record of a change cut short that cannot be read (no store writes one so) tells
     // nothing of the files before: the start leaves them, takes no calibration from them,
-    // says so, and the record goes, so that the start after it is a plain one again.
+    // says so, and the record goes. The Cal.Off told is the one stored: the start after
+    // it finds no record and comes up Cal.Off again, from the same files.
     void a_record_of_a_cut_change_that_cannot_be_read_is_told_once()
     {
         QVERIFY(save_system_setting_all());
@@ -682,11 +684,18 @@ private slots:
                                                                              "cut short is not undone$")));
         load_all_setting();
         const cut_change_undo cut = calibration_change_cut_at_start();
-        QVERIFY(cut.found && !cut.undone);
+        QVERIFY(cut.found && cut.unreadable && !cut.files_whole());
         QCOMPARE(int(g_cal_on), 0);
         QVERIFY(!QFileInfo::exists(record));
+        const QByteArray calibration = file_bytes(path_of(k_last_cal_file));
         load_all_setting();
         QVERIFY(!calibration_change_cut_at_start().found);
+        QCOMPARE(int(g_cal_on), 0);
+        QVERIFY(file_bytes(path_of(k_last_cal_file)) == calibration);
+        // Until a calibration is made, which comes back as any other.
+        make_calibration();
+        QVERIFY(save_last_cal_file());
+        load_all_setting();
         QCOMPARE(int(g_cal_on), 1);
     }
 

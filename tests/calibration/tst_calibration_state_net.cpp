@@ -14,6 +14,7 @@
 #include "widgets/functions_apart.h"
 #include "widgets/widgets_test_util.h"
 
+#include "app/calfiles/cal_change_record.h"
 #include "app/calfiles/cal_transaction.h"
 #include "app/settings/settings_store.h"
 #include "app/settings_at_start.h"
@@ -253,10 +254,13 @@ private slots:
             restart_program();
             const QString at = QStringLiteral("%1 cut at write %2 of %3 (%4 seen)").arg(sequence_name(s)).arg(n).arg(writes).arg(seen);
             const cut_change_undo undo = calibration_change_cut_at_start();
-            if (undo.found && !undo.undone)
+            if (!undo.files_whole())
                 problems << at + QStringLiteral(": the start could not undo it");
             const QByteArray came = calibration_print();
-            if (came != before && came != after)
+            // A change stopped once all its files were stored is kept: this run's own
+            // measurement, the state the whole sequence comes to.
+            const bool kept_complete = undo.complete && state_text(state_in_force()) == after_text;
+            if (came != before && came != after && !kept_complete)
                 problems << at + QStringLiteral(": the start came up with %1%2; before: %3; after: %4")
                                      .arg(state_text(state_in_force()),
                                           came.startsWith(before_text.toUtf8()) || came.startsWith(after_text.toUtf8())

@@ -5,6 +5,7 @@
 #include "widgets/modal_answers.h"
 #include "widgets/widgets_test_util.h"
 
+#include "app/calfiles/cal_change_record.h"
 #include "app/calfiles/cal_transaction.h"
 #include "app/base/csv_file_names.h"
 #include "app/base/csv_number_text.h"
@@ -43,6 +44,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QFile>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QtTest>
@@ -734,7 +736,12 @@ void step_kill_at_rename(run& r)
         seen = killed.writes_seen();
     }
     const int left = int(unfinished_stores_left().size());
-    const bool record_left = QFileInfo::exists(settings_file_path(k_calibration_change_record));
+    // A record marked complete undoes nothing: the start keeps the files the change stored.
+    QFile record_file(settings_file_path(k_calibration_change_record));
+    change_record record;
+    const bool record_left = record_file.open(QIODevice::ReadOnly)
+                             && !(parse_change_record(record_file.readAll(), &record) && record.complete);
+    record_file.close();
     r.current = QStringLiteral("killed at the rename of write %1 of %2 of [%3] (%4 left%5), restart")
                     .arg(n)
                     .arg(seen)

@@ -8,7 +8,7 @@
 #include "running_program.h"
 #include "write_protected.h"
 
-#include "app/calfiles/cal_transaction.h"
+#include "app/calfiles/cal_change_record.h"
 #include "app/calfiles/next_start.h"
 #include "app/settings/ini_files.h"
 #include "app/settings/settings_names.h"
@@ -24,6 +24,7 @@
 
 #include <cerrno>
 #include <functional>
+#include <memory>
 
 using program_test::running_program;
 
@@ -102,6 +103,13 @@ bool calibrate(running_program& p)
     return p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration") && p.measure_standards()
            && p.touch_key("rvx_calibration.btnCalibrationHome") && p.wait_for_screen("hidden rvx_calibration");
 }
+// The same from the menu, where a box over it was answered.
+bool calibrate_on_menu(running_program& p)
+{
+    return p.touch_key("rvx_main.btnMainCalibration") && p.wait_for_screen("shown rvx_calibration")
+           && p.measure_standards() && p.touch_key("rvx_calibration.btnCalibrationHome")
+           && p.wait_for_screen("hidden rvx_calibration");
+}
 bool tick_user_kit(running_program& p)
 {
     return p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration")
@@ -111,6 +119,50 @@ bool tick_user_kit(running_program& p)
            && p.wait_for_screen("hidden rvx_calibration");
 }
 
+
+QString record_in(const QString& work)
+{
+    return work + QLatin1Char('/') + settings_file_path(k_calibration_change_record);
+}
+
+// The store number of the last store the log names `file` at ("store 7: name").
+int last_store_of(const QByteArray& log, const QByteArray& file)
+{
+    int last = -1;
+    for (const QByteArray& line : log.split('\n')) {
+        const int at = line.indexOf("rvx.stores: store ");
+        if (at >= 0 && line.endsWith(": " + file))
+            last = line.mid(at + 18, line.indexOf(':', at + 18) - at - 18).toInt();
+    }
+    return last;
+}
+
+// A record of a calibration change cut short as a stop leaves it in `work`: written for
+// the files as they are, then the signal settings stored with the stop at `stop_mhz`.
+bool leave_cut_change(const QString& work, int stop_mhz)
+{
+    const QString signal = work + QLatin1Char('/') + settings_file_path(k_signal_setting_file);
+    QFile file(signal);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray settings = file.readAll();
+    file.close();
+    const QString home = QDir::currentPath();
+    if (!QDir::setCurrent(work))
+        return false;
+    {
+        // Its record written (write 1), the program killed before the change ends.
+        const write_fault_for_test killed(ENOSPC, 2, 0, QString(), true);
+        const calibration_change_scope change;
+    }
+    QDir::setCurrent(home);
+    const int at = settings.indexOf("SignalEndFreq=");
+    const int end = settings.indexOf('\n', at);
+    if (at < 0 || end < 0)
+        return false;
+    settings.replace(at, end - at, "SignalEndFreq=" + QByteArray::number(stop_mhz));
+    return QFileInfo(record_in(work)).isFile() && put_file(signal, settings);
+}
 } // namespace
 
 class tst_shell_app_cut_stores : public QObject {
@@ -219,8 +271,9 @@ private slots:
     // A calibration change stopped between its stores, as a kill leaves it: its record of
     // the files before, and the signal settings already of the new sweep. With the
     // settings folder write-protected the start cannot put them back: it says so over
-    // the menu until Ok, with the calibration off and what to do. Once the folder takes
-    // files again, the next start puts them back, says nothing, and the record goes.
+    // the menu until Ok, with the cause, the file, the calibration off and what to do.
+    // Once the folder takes files again, the next start puts them back, says so until Ok,
+    // and the record goes.
     void a_calibration_change_cut_short_is_undone_or_told()
     {
         QTemporaryDir work;
@@ -255,19 +308,176 @@ private slots:
             QVERIFY(folder.active());
             running_program p;
             QVERIFY2(p.start(work.path()) && p.enter_menu(), p.why().constData());
-            QVERIFY2(p.answer_waiting("message Error: A calibration change was cut short | Its files could not be put "
-                                      "back as they were. Cal.Off: calibrate again"),
+            QVERIFY2(p.answer_waiting("message Error: A calibration change was cut short | The disk is write-protected. "
+                                      "Not put back: SignalSetting.ini. Cal.Off: calibrate again; until then each "
+                                      "start tries again to put them back"),
                      p.why().constData());
             QVERIFY(p.end_by_sigterm());
         }
         running_program again;
         QVERIFY2(again.start(work.path()) && again.enter_menu(), again.why().constData());
+        QVERIFY2(again.answer_waiting("message Tip: A calibration change was cut short by a stop | The files are as "
+                                      "they were before it: Cal.Off"),
+                 again.why().constData());
         QVERIFY(again.end_by_sigterm());
-        QVERIFY(!again.log.contains("A calibration change was cut short"));
         QFile back(signal);
         QVERIFY(back.open(QIODevice::ReadOnly));
         QCOMPARE(back.readAll(), before);
         QVERIFY(!QFileInfo::exists(record));
+    }
+
+    // A calibration whose files were all stored, the program killed at its record's
+    // removal: the next start keeps it, says so until Ok, and the record goes.
+    void a_calibration_killed_at_its_records_removal_is_kept_and_told()
+    {
+        QTemporaryDir base;
+        QVERIFY(base.isValid());
+        {
+            running_program first;
+            QVERIFY2(first.start(base.path()) && first.enter_menu(), first.why().constData());
+            QVERIFY(first.end_by_sigterm());
+        }
+        const QString before = stored_state(base.path());
+        QTemporaryDir runs;
+        QVERIFY(runs.isValid());
+        const QString whole = runs.filePath(QStringLiteral("whole"));
+        QVERIFY(copy_disk(base.path(), whole));
+        int removal = -1;
+        {
+            running_program p;
+            p.extra_environment.insert(QStringLiteral("QT_LOGGING_RULES"), k_trace_with_stores);
+            QVERIFY2(p.start(whole), p.why().constData());
+            QVERIFY2(calibrate(p), p.why().constData());
+            QVERIFY(p.end_by_sigterm());
+            removal = last_store_of(p.log, QFileInfo(k_calibration_change_record).fileName().toUtf8());
+        }
+        const QString after = stored_state(whole);
+        QVERIFY2(after != before && after.endsWith(QLatin1String("calibrated")), qPrintable(after));
+        QVERIFY(removal > 0);
+        const QString cut = runs.filePath(QStringLiteral("cut"));
+        QVERIFY(copy_disk(base.path(), cut));
+        {
+            running_program p;
+            p.extra_environment.insert(QStringLiteral("RVX_STOP_AT_STORE"), QString::number(removal));
+            if (p.start(cut) && calibrate(p))
+                QVERIFY(p.end_by_sigterm());
+            QTRY_VERIFY_WITH_TIMEOUT(p.app.state() == QProcess::NotRunning, 60000);
+            QVERIFY2(p.app.exitStatus() == QProcess::CrashExit, "the record's removal never came");
+        }
+        QVERIFY(QFileInfo::exists(record_in(cut)));
+        running_program again;
+        QVERIFY2(again.start(cut) && again.enter_menu(), again.why().constData());
+        QVERIFY2(again.answer_waiting("message Tip: A calibration change was ended by a stop | All its files had been "
+                                      "stored: it is kept. Cal.On, kit Default"),
+                 again.why().constData());
+        QVERIFY(again.end_by_sigterm());
+        QCOMPARE(stored_state(cut), after);
+        QVERIFY(!QFileInfo::exists(record_in(cut)));
+    }
+
+    // A record that cannot be read (its count at INT_MAX) neither crashes the start nor
+    // undoes anything: the start says so until Ok, with the calibration off, and the
+    // record goes. The Cal.Off it told is stored: the next start is Cal.Off too, silent.
+    void an_unreadable_record_keeps_the_cal_off_it_told()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        {
+            running_program first;
+            QVERIFY2(first.start(work.path()) && calibrate(first), first.why().constData());
+            QVERIFY(first.end_by_sigterm());
+        }
+        QVERIFY(stored_state(work.path()).endsWith(QLatin1String("calibrated")));
+        QVERIFY(put_file(record_in(work.path()), "rvx calibration change 1\n/SystemSetting.ini bytes 2147483647\nend\n"));
+        {
+            running_program p;
+            QVERIFY2(p.start(work.path()) && p.enter_menu(), p.why().constData());
+            QVERIFY2(p.answer_waiting("message Error: A calibration change was cut short | Its record could not be "
+                                      "read, so its files may be of two changes; they are kept as they are. Cal.Off "
+                                      "until a new calibration is made"),
+                     p.why().constData());
+            QVERIFY(p.end_by_sigterm());
+        }
+        QVERIFY(!QFileInfo::exists(record_in(work.path())));
+        const QString told = stored_state(work.path());
+        QVERIFY2(told.endsWith(QLatin1String("Cal.Off")), qPrintable(told));
+        running_program again;
+        QVERIFY2(again.start(work.path()) && again.enter_menu(), again.why().constData());
+        QVERIFY(again.end_by_sigterm());
+        QVERIFY(!again.log.contains("calibration change"));
+        QCOMPARE(stored_state(work.path()), told);
+    }
+
+    // A folder in the record's place is told once, with what it is, and set aside with
+    // what it holds; the calibration made after it is recorded as any other, and the
+    // start after that is Cal.On without a word.
+    void a_folder_in_the_records_place_is_told_once_and_blocks_nothing()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        {
+            running_program first;
+            QVERIFY2(first.start(work.path()) && first.enter_menu(), first.why().constData());
+            QVERIFY(first.end_by_sigterm());
+        }
+        const QString record = record_in(work.path());
+        QVERIFY(QDir().mkpath(record));
+        QVERIFY(put_file(record + QStringLiteral("/the user's"), "kept\n"));
+        {
+            running_program p;
+            QVERIFY2(p.start(work.path()) && p.enter_menu(), p.why().constData());
+            QVERIFY2(p.answer_waiting("message Warning: No record of a calibration change was found | A folder stood "
+                                      "in its place and was set aside as calibration_change_undo.rec.not-a-record-1. "
+                                      "No change is undone; the files are kept as they are"),
+                     p.why().constData());
+            QVERIFY2(calibrate_on_menu(p), p.why().constData());
+            QVERIFY(p.end_by_sigterm());
+        }
+        running_program again;
+        QVERIFY2(again.start(work.path()) && again.enter_menu(), again.why().constData());
+        QVERIFY(again.end_by_sigterm());
+        QVERIFY(!again.log.contains("calibration change"));
+        QVERIFY2(stored_state(work.path()).endsWith(QLatin1String("calibrated")), qPrintable(stored_state(work.path())));
+        QFile kept(record + QStringLiteral(".not-a-record-1/the user's"));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("kept\n"));
+    }
+
+    // A start that could not put a cut change back (the folder write-protected) says so;
+    // the user frees the disk and calibrates in that run: the calibration is stored, and
+    // the next start keeps it rather than putting the files before the cut back.
+    void a_calibration_after_a_failed_put_back_is_kept()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        {
+            running_program first;
+            QVERIFY2(first.start(work.path()) && first.enter_menu(), first.why().constData());
+            QVERIFY(first.end_by_sigterm());
+        }
+        QVERIFY(leave_cut_change(work.path(), 2000));
+        {
+            auto folder = std::make_unique<write_protected>(work.path() + QLatin1Char('/') + g_data_dir);
+            QVERIFY(folder->active());
+            running_program p;
+            QVERIFY2(p.start(work.path()) && p.enter_menu(), p.why().constData());
+            QVERIFY2(p.answer_waiting("message Error: A calibration change was cut short | The disk is "
+                                      "write-protected. Not put back: SignalSetting.ini. Cal.Off: calibrate again; "
+                                      "until then each start tries again to put them back"),
+                     p.why().constData());
+            folder.reset();
+            QVERIFY2(calibrate_on_menu(p), p.why().constData());
+            QVERIFY(p.end_by_sigterm());
+        }
+        const QString calibrated = stored_state(work.path());
+        QVERIFY2(calibrated.contains(QLatin1String("..2000 MHz")) && calibrated.endsWith(QLatin1String("calibrated")),
+                 qPrintable(calibrated));
+        QVERIFY(!QFileInfo::exists(record_in(work.path())));
+        running_program again;
+        QVERIFY2(again.start(work.path()) && again.enter_menu(), again.why().constData());
+        QVERIFY(again.end_by_sigterm());
+        QVERIFY(!again.log.contains("calibration change"));
+        QCOMPARE(stored_state(work.path()), calibrated);
     }
 };
 

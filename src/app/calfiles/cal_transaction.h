@@ -3,7 +3,6 @@
 // fails puts back in force and in store, and what it leaves. The one path by which a
 // changed calibration comes into force is commit_calibration (calibration_commit.h).
 #include "app/calfiles/next_start.h"
-#include "app/state/state_settings.h"
 
 #include <QString>
 #include <QStringList>
@@ -67,36 +66,3 @@ private:
     struct kept;
     std::unique_ptr<kept> k;
 };
-
-
-// --- a change of the stored calibration cut short ---------------------------------------
-// A calibration change stores several files one after the other, each whole: the settings
-// of its sweep and kits, the last calibration, the full-band kit's two files. While one
-// runs, what those files held before it is kept in one record beside them, written before
-// its first store and removed once it has stored all it stores or put back what it had
-// stored. A stop in between (a power cut, a kill) leaves the record, and the next start
-// puts every file back from it before it reads any (undo_cut_calibration_change): it comes
-// up with the state before the change, whole. A record the start could not put back stays
-// for the next start to try again: no change of that run replaces or removes it.
-class calibration_change_scope {
-public:
-    calibration_change_scope();
-    ~calibration_change_scope();
-    calibration_change_scope(const calibration_change_scope&) = delete;
-    calibration_change_scope& operator=(const calibration_change_scope&) = delete;
-};
-
-// What undo_cut_calibration_change did: no change was cut short; one was, and every file
-// it covers is as it was before; one was, and its files could not all be put back (the
-// record stays for the next start), `kit_files` when the full-band kit's pair is among
-// those left.
-struct cut_change_undo {
-    bool found = false;
-    bool undone = false;
-    bool kit_files = false;
-};
-// Run by the start before it reads the settings: puts back the files of a calibration
-// change cut short. Nothing when no record is there.
-cut_change_undo undo_cut_calibration_change();
-// The record's file name in the settings directory.
-extern const QString k_calibration_change_record;

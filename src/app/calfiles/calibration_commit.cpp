@@ -1,5 +1,6 @@
 #include "app/calfiles/calibration_commit.h"
 
+#include "app/calfiles/cal_change_record.h"
 #include "app/calfiles/cal_transaction.h"
 #include "app/calfiles/last_calibration_file.h"
 #include "app/settings/store_failures.h"

@@ -50,7 +50,7 @@ enum class calibration_off_cause {
     sweep_changed,    // the sweep it belongs to changed
     terms_off_sweep,  // a sweep found terms of another point count: that sweep is not calibrated
     stored_read,      // the stored calibration is read again: it comes back, or none is in force
-    cut_change_left,  // a change cut short left files that could not be put back
+    cut_change_left,  // a change cut short left files that could not be put back, or in doubt
     no_kit_files,     // a debug start found no full-band kit calibration to re-derive
 };
 

@@ -36,6 +36,16 @@ std::atomic<bool> g_fault_stops_at_rename{false};
 thread_local int t_bookkeeping = 0;
 // The errno every folder flush after a rename fails with (fail_folder_flushes_for_test).
 std::atomic<int> g_folder_flush_errno{0};
+// Told of each store done that is not bookkeeping (set_store_observer).
+std::atomic<void (*)(const QString&)> g_store_observer{nullptr};
+
+void tell_store_observer(const QString& path)
+{
+    if (t_bookkeeping > 0)
+        return;
+    if (const auto observer = g_store_observer.load())
+        observer(path);
+}
 
 Q_LOGGING_CATEGORY(lc_stores, "rvx.stores", QtWarningMsg)
 
@@ -352,6 +362,7 @@ write_result whole_file_writer::commit()
         qWarning("%s stored, but its folder could not be flushed (%s): a power cut may still undo the store",
                  qPrintable(path), std::strerror(err));
     }
+    tell_store_observer(path);
     return done;
 }
 
@@ -382,11 +393,36 @@ write_result remove_file_checked(const QString& path)
         if (::unlink(QFile::encodeName(path).constData()) == 0) {
             // Gone for good, or a power cut could bring it back.
             sync_folder_of(path);
+            tell_store_observer(path);
             return {};
         }
         err = errno;
     }
     return {failure_cause(path, err), err};
+}
+
+write_result set_aside(const QString& path, const QString& to)
+{
+    const QByteArray from = QFile::encodeName(path);
+    const QByteArray target = QFile::encodeName(to);
+    struct stat st {};
+    int err = injected_fault(path);
+    if (err == 0 && ::lstat(target.constData(), &st) == 0)
+        err = EEXIST;
+    if (err == 0) {
+        store_step(path);
+        if (::rename(from.constData(), target.constData()) == 0) {
+            sync_folder_of(path);
+            return {};
+        }
+        err = errno;
+    }
+    return {failure_cause(path, err), err};
+}
+
+void set_store_observer(void (*observer)(const QString& path))
+{
+    g_store_observer = observer;
 }
 
 void whole_file_writer::stop_as_killed(const char* data, qint64 n)

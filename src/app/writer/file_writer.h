@@ -79,6 +79,16 @@ write_result write_file_whole(const QString& path, const QByteArray& bytes, QStr
 // place, a file gone).
 write_result remove_file_checked(const QString& path);
 
+// Moves the entry at `path` (whatever it is, a folder with its entries too) to `to` in
+// the same folder, for what cannot be removed and must not stay in the way. Refused
+// (other) when something stands at `to` already.
+write_result set_aside(const QString& path, const QString& to);
+
+// Told, on the storing thread, of each store done (a file written whole, a removal) with
+// its path, but not of bookkeeping ones (bookkeeping_write); one observer at a time,
+// nullptr for none.
+void set_store_observer(void (*observer)(const QString& path));
+
 // Removes from `folder` the temporary files of stores that were cut short (a kill, a
 // power cut between the write and the rename): regular files whose name carries the
 // writer's mark (is_unfinished_store_name) and that no writer of this process holds

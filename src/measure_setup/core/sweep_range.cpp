@@ -2,6 +2,7 @@
 
 #include "app/base/csv_number_text.h"
 #include "app/base/file_io.h"
+#include "app/calfiles/cal_change_record.h"
 #include "app/calfiles/cal_transaction.h"
 #include "app/calfiles/calibration_commit.h"
 #include "app/calfiles/calibration_kits.h"

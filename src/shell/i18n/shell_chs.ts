@@ -228,12 +228,93 @@
         <translation>校准更改被中断</translation>
     </message>
     <message>
-        <source>Its files could not be put back as they were. Cal.Off: run the Ecal again</source>
-        <translation>其文件无法恢复原样。未校准：请重新运行电子校准</translation>
+        <source>Cal.On, kit %1</source>
+        <translation>已校准，校准件 %1</translation>
     </message>
     <message>
-        <source>Its files could not be put back as they were. Cal.Off: calibrate again</source>
-        <translation>其文件无法恢复原样。未校准：请重新校准</translation>
+        <source>Cal.Off</source>
+        <translation>未校准</translation>
+    </message>
+    <message>
+        <source>A folder</source>
+        <translation>一个文件夹</translation>
+    </message>
+    <message>
+        <source>A FIFO</source>
+        <translation>一个 FIFO</translation>
+    </message>
+    <message>
+        <source>A link</source>
+        <translation>一个链接</translation>
+    </message>
+    <message>
+        <source>A socket</source>
+        <translation>一个套接字</translation>
+    </message>
+    <message>
+        <source>A file too large for a record</source>
+        <translation>一个超出记录大小的文件</translation>
+    </message>
+    <message>
+        <source>A device</source>
+        <translation>一个设备</translation>
+    </message>
+    <message>
+        <source>%1 stood in its place and was removed</source>
+        <translation>%1 占据了它的位置，已被删除</translation>
+    </message>
+    <message>
+        <source>%1 stood in its place and was set aside as %2</source>
+        <translation>%1 占据了它的位置，已被移到 %2</translation>
+    </message>
+    <message>
+        <source>No record of a calibration change was found</source>
+        <translation>未找到校准更改的记录</translation>
+    </message>
+    <message>
+        <source>%1. No change is undone; the files are kept as they are</source>
+        <translation>%1。不撤销任何更改；文件保持原样</translation>
+    </message>
+    <message>
+        <source>A calibration change was ended by a stop</source>
+        <translation>校准更改在结束时被中止</translation>
+    </message>
+    <message>
+        <source>All its files had been stored: it is kept. %1</source>
+        <translation>其所有文件均已保存：予以保留。%1</translation>
+    </message>
+    <message>
+        <source>A calibration change was cut short by a stop</source>
+        <translation>校准更改被中止</translation>
+    </message>
+    <message>
+        <source>The files are as they were before it: %1</source>
+        <translation>文件已恢复到更改之前：%1</translation>
+    </message>
+    <message>
+        <source>Its record could not be read, so its files may be of two changes; they are kept as they are. Cal.Off until a new calibration is made</source>
+        <translation>无法读取其记录，文件可能来自两次更改；文件保持原样。在重新校准之前保持未校准状态</translation>
+    </message>
+    <message>
+        <source>Not put back: %1. Cal.Off: run the Ecal again; until then each start tries again to put them back</source>
+        <translation>未能恢复：%1。未校准：请重新运行电子校准；在此之前每次启动都会再次尝试恢复</translation>
+    </message>
+    <message>
+        <source>Not put back: %1. Cal.Off: calibrate again; until then each start tries again to put them back</source>
+        <translation>未能恢复：%1。未校准：请重新校准；在此之前每次启动都会再次尝试恢复</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>the cause, then what is kept</comment>
+        <translation>%1。%2</translation>
+    </message>
+    <message>
+        <source>%1: the record that undoes it after a stop could not be stored. It goes on, each of its files stored whole; a stop during it is not undone</source>
+        <translation>%1：无法保存在中止后撤销它的记录。更改继续进行，每个文件都完整保存；其间的中止不会被撤销</translation>
+    </message>
+    <message>
+        <source>A calibration change runs without its record</source>
+        <translation>校准更改在没有记录的情况下进行</translation>
     </message>
     <message>
         <source>The stored calibration was not loaded</source>

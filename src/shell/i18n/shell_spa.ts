@@ -228,12 +228,93 @@
         <translation>Se interrumpió un cambio de calibración</translation>
     </message>
     <message>
-        <source>Its files could not be put back as they were. Cal.Off: run the Ecal again</source>
-        <translation>Sus archivos no se pudieron restaurar como estaban. Cal.Off: vuelva a ejecutar el Ecal</translation>
+        <source>Cal.On, kit %1</source>
+        <translation>Cal.Sí, kit %1</translation>
     </message>
     <message>
-        <source>Its files could not be put back as they were. Cal.Off: calibrate again</source>
-        <translation>Sus archivos no se pudieron restaurar como estaban. Cal.Off: vuelva a calibrar</translation>
+        <source>Cal.Off</source>
+        <translation>Cal.No</translation>
+    </message>
+    <message>
+        <source>A folder</source>
+        <translation>Una carpeta</translation>
+    </message>
+    <message>
+        <source>A FIFO</source>
+        <translation>Un FIFO</translation>
+    </message>
+    <message>
+        <source>A link</source>
+        <translation>Un enlace</translation>
+    </message>
+    <message>
+        <source>A socket</source>
+        <translation>Un socket</translation>
+    </message>
+    <message>
+        <source>A file too large for a record</source>
+        <translation>Un archivo demasiado grande para un registro</translation>
+    </message>
+    <message>
+        <source>A device</source>
+        <translation>Un dispositivo</translation>
+    </message>
+    <message>
+        <source>%1 stood in its place and was removed</source>
+        <translation>%1 ocupaba su lugar y se eliminó</translation>
+    </message>
+    <message>
+        <source>%1 stood in its place and was set aside as %2</source>
+        <translation>%1 ocupaba su lugar y se apartó como %2</translation>
+    </message>
+    <message>
+        <source>No record of a calibration change was found</source>
+        <translation>No se encontró el registro de un cambio de calibración</translation>
+    </message>
+    <message>
+        <source>%1. No change is undone; the files are kept as they are</source>
+        <translation>%1. No se deshace ningún cambio; los archivos se conservan tal como están</translation>
+    </message>
+    <message>
+        <source>A calibration change was ended by a stop</source>
+        <translation>Un cambio de calibración terminó con una parada</translation>
+    </message>
+    <message>
+        <source>All its files had been stored: it is kept. %1</source>
+        <translation>Todos sus archivos se habían guardado: se conserva. %1</translation>
+    </message>
+    <message>
+        <source>A calibration change was cut short by a stop</source>
+        <translation>Una parada interrumpió un cambio de calibración</translation>
+    </message>
+    <message>
+        <source>The files are as they were before it: %1</source>
+        <translation>Los archivos están como antes del cambio: %1</translation>
+    </message>
+    <message>
+        <source>Its record could not be read, so its files may be of two changes; they are kept as they are. Cal.Off until a new calibration is made</source>
+        <translation>Su registro no se pudo leer, así que sus archivos pueden ser de dos cambios; se conservan tal como están. Cal.No hasta que se haga una nueva calibración</translation>
+    </message>
+    <message>
+        <source>Not put back: %1. Cal.Off: run the Ecal again; until then each start tries again to put them back</source>
+        <translation>No restaurados: %1. Cal.No: vuelva a ejecutar el Ecal; hasta entonces cada arranque intenta restaurarlos de nuevo</translation>
+    </message>
+    <message>
+        <source>Not put back: %1. Cal.Off: calibrate again; until then each start tries again to put them back</source>
+        <translation>No restaurados: %1. Cal.No: vuelva a calibrar; hasta entonces cada arranque intenta restaurarlos de nuevo</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>the cause, then what is kept</comment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1: the record that undoes it after a stop could not be stored. It goes on, each of its files stored whole; a stop during it is not undone</source>
+        <translation>%1: no se pudo guardar el registro que lo deshace tras una parada. Continúa, cada archivo guardado entero; una parada durante él no se deshace</translation>
+    </message>
+    <message>
+        <source>A calibration change runs without its record</source>
+        <translation>Un cambio de calibración se hace sin su registro</translation>
     </message>
     <message>
         <source>The stored calibration was not loaded</source>

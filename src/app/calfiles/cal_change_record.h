@@ -1,0 +1,101 @@
+#pragma once
+// The record of a calibration change in progress: its format and parser, the scope that
+// writes it before the change's first store and retires it after the last, and the
+// start's undo of a change a stop cut short.
+#include "app/writer/file_writer.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// --- the record's format ----------------------------------------------------------------
+// The files a calibration change may store, by their names in the settings folder; each
+// is put back from the record.
+const QStringList& calibration_change_files();
+
+// One file as the record holds it: not there, its bytes, or an entry that was not read
+// (a link to a device, a file over its bound), kept by a mark of what stood there.
+struct change_record_entry {
+    enum kind_t { absent, bytes, unread };
+    QString name;
+    kind_t kind = absent;
+    QByteArray data; // the bytes, or the mark of an entry not read
+};
+
+// A record: the files before the change, or the mark that the change stored all it
+// stores (complete), which no start undoes.
+struct change_record {
+    bool complete = false;
+    QVector<change_record_entry> entries;
+};
+
+// The record's text: a head line, then a line per file ("<name> absent", "<name> bytes
+// <n>" followed by the n bytes and a line feed, "<name> unread <mark>"), or the line
+// "complete", then "end".
+QByteArray change_record_text(const change_record& record);
+// The record a text holds: false for anything change_record_text never writes (a cut, a
+// count that runs past the text or over its file's bound, a name of no such file or told
+// twice, a missing "end", bytes after it), with `record` then left empty.
+bool parse_change_record(const QByteArray& text, change_record* record);
+
+// --- a change of the stored calibration ---------------------------------------------------
+// A calibration change stores several files one after the other, each whole: the settings
+// of its sweep and kits, the last calibration, the full-band kit's two files. While one
+// runs, what those files held before it is kept in one record beside them, written before
+// its first store. Once it has stored all it stores (or put back what it had stored), the
+// record is first marked complete, then removed: a stop before the mark leaves a record
+// the next start undoes the change from (undo_cut_calibration_change), a stop after it
+// one the start only removes, keeping the files. Scopes nest: the outermost one records.
+//
+// A record the start could not put back stays for the next start to try again, until
+// this run replaces what it covers: each file stored is taken out of it, and a new change
+// writes its own record of the files as they are then, in its place.
+class calibration_change_scope {
+public:
+    calibration_change_scope();
+    ~calibration_change_scope();
+    calibration_change_scope(const calibration_change_scope&) = delete;
+    calibration_change_scope& operator=(const calibration_change_scope&) = delete;
+};
+
+// Called (on the thread of the change) when the record of a change could not be written
+// for want of space while the disk still takes a file as large as the change's largest,
+// before the change stores anything: the change then runs without one, which the user is
+// told (nullptr: the log alone says so). A disk that takes not even that refuses the
+// change's own stores, which tell it.
+void set_change_record_not_written_teller(void (*tell)(write_failure cause));
+
+// What stood in the record's place that was no record.
+enum class not_a_record { none, folder, fifo, link, device, socket, too_large };
+
+// What undo_cut_calibration_change found and did.
+struct cut_change_undo {
+    bool found = false;      // something stood in the record's place
+    bool undone = false;     // a change cut short: every file it covers is as before it
+    bool complete = false;   // a change that had stored all: its files are kept
+    bool unreadable = false; // a record that cannot be read: the files kept as they are
+    not_a_record other = not_a_record::none; // no record at all, removed or set aside
+    QString set_aside_as;    // where that was moved (a folder with entries), else empty
+    // A change cut short whose files could not all be put back: those files (names in
+    // the settings folder), why (the first cause the disk gave) and whether the full-band
+    // kit's pair is among them. The record stays for the next start to try again.
+    QStringList not_put_back;
+    write_failure cause = write_failure::none;
+    bool kit_files = false;
+    // Whether the files hold one state: nothing found, put back, complete, or no record.
+    bool files_whole() const { return !found || undone || complete || other != not_a_record::none; }
+};
+// Run by the start before it reads the settings: puts back the files of a calibration
+// change cut short. A record that cannot be read stays until drop_unreadable_change_record.
+cut_change_undo undo_cut_calibration_change();
+// Once the start has read the settings: each store of this run to a file a record left
+// at start covers takes that file out of the record (rewritten without it, removed when
+// it covers none), so that no later start puts back what this run stored.
+void follow_stores_over_left_change_record();
+// Removes the unreadable record the start found, once the calibration it leaves off is
+// stored off (or there is none): false, with the record kept for the next start to tell
+// again, when it cannot be removed.
+bool drop_unreadable_change_record();
+// The record's file name in the settings directory.
+extern const QString k_calibration_change_record;
