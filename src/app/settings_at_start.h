@@ -1,7 +1,6 @@
 #pragma once
 // The settings and the stored calibration as start-up reads them, and what it found
 // that the user is told of once.
-#include "app/base/file_io.h"
 #include "app/settings/store_failures.h"
 
 #include <QString>

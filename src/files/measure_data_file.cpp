@@ -8,6 +8,7 @@
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "app/base/stored_limits.h"
+#include "app/base/sweep_in_force.h"
 #include "measure_setup/core/sweep_range.h"
 
 #include <QStringList>

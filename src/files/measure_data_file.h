@@ -88,7 +88,7 @@ import_status read_contents(const QVector<QStringList>& rows, int mode, int unit
 // Reads a file of the current mode by the rule above, in the distance unit in force,
 // into the settings and the trace of that mode (page 0 and 2, the distance axis or the
 // phase) and saves the settings.
-// A sweep other than the current one (file_sweep_in_force of csv_number_text.h: the current
+// A sweep other than the current one (file_sweep_in_force of sweep_in_force.h: the current
 // one as the file writes it is no other) goes through the sweep change rule (sweep_range.h):
 // the calibration goes off, or with the full-band kit is derived for the file's sweep;
 // kit_refused when that kit's files cannot give it, beyond_kit_reach when they reach less

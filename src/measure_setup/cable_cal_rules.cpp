@@ -95,6 +95,8 @@ namespace {
 constexpr double k_velocity_kept_lowest = k_coax_velocity_min - 0.005;
 constexpr double k_velocity_kept_highest = k_coax_velocity_max + 0.005;
 constexpr double k_metres_per_us = 150.0; // one way, velocity 1
+// The relative rounding noise of a cell or span computed from the other.
+constexpr double k_span_noise = 1e-9;
 
 double cell_m(const sweep_def& sweep)
 {
@@ -127,7 +129,8 @@ double sweep_reach_m(const sweep_def& sweep)
 cable_cal_cause open_end_in_sight(double length_m, const sweep_def& sweep)
 {
     const double cell = cell_m(sweep);
-    if (!(cell > 0.0) || length_m < k_open_end_length_cells * cell)
+    // Rounding noise is no lack of span: 2.4 m over 375 MHz spans the six cells exactly.
+    if (!(cell > 0.0) || length_m < k_open_end_length_cells * cell * (1.0 - k_span_noise))
         return cable_cal_cause::narrow_span;
     if (open_end_reach_needed_m(length_m, sweep) > sweep_reach_m(sweep))
         return cable_cal_cause::short_reach;
@@ -157,7 +160,8 @@ int fewest_points_reaching(double length_m, const sweep_def& sweep)
 
 double narrowest_span_telling(double length_m)
 {
-    return std::ceil(k_open_end_length_cells * k_metres_per_us / length_m);
+    // 900 / 0.6 is 1500.0000000000002, whose next whole MHz would not be the narrowest.
+    return std::ceil(k_open_end_length_cells * k_metres_per_us / length_m * (1.0 - k_span_noise));
 }
 
 cable_cal_result find_open_end(const double* gamma_re, const double* gamma_im, const sweep_def& sweep,

@@ -215,7 +215,7 @@ void key_arrived(int index, qint64 read_ms)
 {
     // Whether it repeats the key read before it (a bounce, a double press), judged in the
     // order the keys were read, whatever became of that one.
-    static read_key before{-1, 0};
+    static read_key before{-1, 0, false, false, {}};
     const bool again = before.index == index && read_ms - before.read_ms < k_box_deaf_ms;
     before.index = index;
     before.read_ms = read_ms;

@@ -376,6 +376,42 @@ private slots:
         QCOMPARE(g_abc_terms[0], a_before); // terms untouched
     }
 
+    // What the next start is said to find of the stored calibration: it comes back only
+    // when the stored settings' sweep is the calibration's, its point count as well as its
+    // edges. The start itself then takes it, or not, alike.
+    void the_stored_calibration_comes_back_only_with_its_sweep_data()
+    {
+        QTest::addColumn<double>("start"); // the settings stored after a 551-point calibration
+        QTest::addColumn<double>("stop");
+        QTest::addColumn<int>("points_index");
+        QTest::addColumn<bool>("comes_back");
+        QTest::newRow("its own sweep") << 1.0 << 6000.0 << 2 << true;
+        QTest::newRow("275 points, the same edges") << 1.0 << 6000.0 << 1 << false;
+        QTest::newRow("1103 points, the same edges") << 1.0 << 6000.0 << 3 << false;
+        QTest::newRow("stop 3000 MHz") << 1.0 << 3000.0 << 2 << false;
+        QTest::newRow("start 1.5 MHz") << 1.5 << 6000.0 << 2 << false;
+    }
+    void the_stored_calibration_comes_back_only_with_its_sweep()
+    {
+        QFETCH(double, start);
+        QFETCH(double, stop);
+        QFETCH(int, points_index);
+        QFETCH(bool, comes_back);
+        QCOMPARE(g_signal_setting.points_index, 2);
+        QVERIFY(save_system_setting_all());
+        make_calibration();
+        QVERIFY(save_last_cal_file());
+        QVERIFY(stored_calibration_comes_back());
+        set_sweep_in_force(start, stop, points_index);
+        QVERIFY(save_signal_setting());
+        QCOMPARE(stored_calibration_comes_back(), comes_back);
+        QCOMPARE(next_start_finds().calibrated, comes_back);
+        g_cal_on = 0;
+        load_all_setting();
+        QCOMPARE(g_signal_setting.points_index, points_index);
+        QCOMPARE(int(g_cal_on), int(comes_back));
+    }
+
     // A sweep edge of more digits than the file keeps (a signal-list row's 1234.567 MHz)
     // is written rounded; the file is still this sweep's calibration. A file of another
     // value at those digits is not.

@@ -28,6 +28,36 @@ void calibrate()
     }
 }
 
+// A cable of `length` m, open at the far end, as a corrected sweep shows it. At velocity
+// 1 the open end shows at L / v, seen through `loss` dB/m both ways (below 0: a load, no
+// cable); its echoes follow at 2 and 3 times that, weaker each time; the connector
+// halfway and the near end reflect a little, and an adapter at `adapter_m` (velocity 1)
+// with amplitude `adapter`.
+void sweep_open_cable(double length, double velocity, double loss, const measure_setup::sweep_def& sweep,
+                      QVector<double>* re, QVector<double>* im, double adapter = 0.0, double adapter_m = 0.0)
+{
+    const int n = points_for_index(sweep.points_index);
+    const double step = (sweep.stop - sweep.start) / (n - 1);
+    const double delay_us = length / velocity / 150.0;
+    const double open_end = loss < 0.0 ? 0.0 : std::pow(10.0, -2.0 * loss * length / 20.0);
+    const struct {
+        double amplitude, delay;
+    } reflections[] = {{0.02, 0.0},
+                       {open_end, delay_us},
+                       {0.15 * open_end * open_end, 2.0 * delay_us},
+                       {0.03 * std::pow(open_end, 3.0), 3.0 * delay_us},
+                       {loss < 0.0 ? 0.0 : 0.03, 0.5 * delay_us},
+                       {adapter, adapter_m / 150.0}};
+    re->fill(0.0, n);
+    im->fill(0.0, n);
+    for (int i = 0; i < n; ++i)
+        for (const auto& r : reflections) {
+            const double turns = (sweep.start + i * step) * r.delay;
+            (*re)[i] += r.amplitude * std::cos(2.0 * M_PI * turns);
+            (*im)[i] -= r.amplitude * std::sin(2.0 * M_PI * turns);
+        }
+}
+
 QVector<int> positions(const QVector<measure_setup::peak_valley>& hits)
 {
     QVector<int> out;
@@ -169,27 +199,8 @@ private slots:
         QFETCH(int, cause);
         const measure_setup::sweep_def sweep{start_mhz, stop_mhz, points_index};
         const int window = points_index == 3 && stop_mhz == 6000.0 ? 1 : 0;
-        const int n = points_for_index(points_index);
-        // At velocity 1 the open end shows at L / v, seen through `loss` dB/m both ways;
-        // its echoes follow at 2 and 3 times that, weaker each time; the connector
-        // halfway and the near end reflect a little.
-        const double step = (stop_mhz - start_mhz) / (n - 1);
-        const double delay_us = length / velocity / 150.0;
-        const double open_end = loss < 0.0 ? 0.0 : std::pow(10.0, -2.0 * loss * length / 20.0);
-        const struct {
-            double amplitude, delay;
-        } reflections[] = {{0.02, 0.0},
-                           {open_end, delay_us},
-                           {0.15 * open_end * open_end, 2.0 * delay_us},
-                           {0.03 * std::pow(open_end, 3.0), 3.0 * delay_us},
-                           {loss < 0.0 ? 0.0 : 0.03, 0.5 * delay_us}};
-        QVector<double> re(n), im(n);
-        for (int i = 0; i < n; ++i)
-            for (const auto& r : reflections) {
-                const double turns = (start_mhz + i * step) * r.delay;
-                re[i] += r.amplitude * std::cos(2.0 * M_PI * turns);
-                im[i] -= r.amplitude * std::sin(2.0 * M_PI * turns);
-            }
+        QVector<double> re, im;
+        sweep_open_cable(length, velocity, loss, sweep, &re, &im);
         // The screen shows 0 .. 2.5 to 6 m; none of it plays a part, and none is changed.
         measure_setup::cable_cal_result first;
         for (const double stop_distance : {2.5, 3.0, 4.0, 6.0}) {
@@ -235,6 +246,69 @@ private slots:
             QCOMPARE(measure_setup::open_end_in_sight(length, {start_mhz, start_mhz + wider, points_index}),
                      measure_setup::cable_cal_cause::none);
             QCOMPARE(measure_setup::open_end_in_sight(length, {start_mhz, start_mhz + wider - 2.0, points_index}),
+                     measure_setup::cable_cal_cause::narrow_span);
+        }
+    }
+
+    // An adapter at the near end that reflects more than the open end (a lossy cable
+    // behind a poorly mated adapter) lies within the near end's first cells: the open end
+    // is still the strongest bump beyond them, and gives the cable's velocity and loss.
+    void an_adapter_at_the_near_end_is_not_the_open_end_data()
+    {
+        QTest::addColumn<double>("length");
+        QTest::addColumn<double>("velocity");
+        QTest::addColumn<double>("loss");      // dB/m
+        QTest::addColumn<double>("adapter");   // its reflection's amplitude
+        QTest::addColumn<double>("adapter_m"); // where it shows at velocity 1
+        QTest::addColumn<double>("stop_mhz");
+        QTest::addColumn<int>("points_index");
+        QTest::newRow("2 m, velocity 0.66, 2 dB/m, -6 dB at 5 cm") << 2.0 << 0.66 << 2.0 << 0.5 << 0.05 << 6000.0 << 2;
+        QTest::newRow("3.8 m, velocity 0.85, 1.5 dB/m, -3 dB at 3 cm")
+            << 3.8 << 0.85 << 1.5 << 0.7 << 0.03 << 6000.0 << 2;
+    }
+    void an_adapter_at_the_near_end_is_not_the_open_end()
+    {
+        QFETCH(double, length);
+        QFETCH(double, velocity);
+        QFETCH(double, loss);
+        QFETCH(double, adapter);
+        QFETCH(double, adapter_m);
+        QFETCH(double, stop_mhz);
+        QFETCH(int, points_index);
+        const measure_setup::sweep_def sweep{1.0, stop_mhz, points_index};
+        QVector<double> re, im;
+        sweep_open_cable(length, velocity, loss, sweep, &re, &im, adapter, adapter_m);
+        const measure_setup::cable_cal_result r = measure_setup::find_open_end(re.data(), im.data(), sweep, 0, length);
+        QVERIFY2(r.cause == measure_setup::cable_cal_cause::none,
+                 qPrintable(QStringLiteral("cause %1, open end at %2 m").arg(int(r.cause)).arg(r.open_end_m)));
+        QVERIFY2(std::fabs(r.velocity / velocity - 1.0) <= 0.01, QByteArray::number(r.velocity).constData());
+        QVERIFY2(std::fabs(r.loss - loss) <= 0.02, QByteArray::number(r.loss).constData());
+    }
+
+    // The span a refusal for too narrow a span offers is the narrowest whole MHz that
+    // tells the open end: it does, and a MHz less does not, also where the length spans
+    // the six cells exactly at that span (2.4 m over 375 MHz, 0.6 m over 1500 MHz).
+    void the_span_offered_tells_the_open_end_data()
+    {
+        QTest::addColumn<double>("length");
+        QTest::addColumn<double>("span"); // MHz
+        QTest::newRow("0.6 m") << 0.6 << 1500.0;
+        QTest::newRow("0.7 m") << 0.7 << 1286.0;
+        QTest::newRow("3 ft") << 0.9144 << 985.0;
+        QTest::newRow("1.2 m") << 1.2 << 750.0;
+        QTest::newRow("2.4 m") << 2.4 << 375.0;
+        QTest::newRow("3.5 m") << 3.5 << 258.0;
+        QTest::newRow("9.1 m") << 9.1 << 99.0;
+    }
+    void the_span_offered_tells_the_open_end()
+    {
+        QFETCH(double, length);
+        QFETCH(double, span);
+        QCOMPARE(measure_setup::narrowest_span_telling(length), span);
+        for (const double start : {1.0, 1000.0, 2500.5}) {
+            QCOMPARE(measure_setup::open_end_in_sight(length, {start, start + span, 2}),
+                     measure_setup::cable_cal_cause::none);
+            QCOMPARE(measure_setup::open_end_in_sight(length, {start, start + span - 1.0, 2}),
                      measure_setup::cable_cal_cause::narrow_span);
         }
     }

@@ -114,7 +114,7 @@ QHash<QString, question> questions()
     };
     q["Confirm Delete on a measurement screen"] = {
         two_files, [](running_program& p, const QString&) { return p.ask_to_delete_the_first_file(); },
-        one_file_gone};
+        one_file_gone, {}};
     q["Confirm Delete in the file manager"] = {
         two_files,
         [](running_program& p, const QString&) {
@@ -124,7 +124,7 @@ QHash<QString, question> questions()
                    && p.touch_key("rvx_dlg_file_manager.btnDeleteAll")
                    && p.wait_for_screen("message Tip: Confirm Delete ? | ");
         },
-        one_file_gone};
+        one_file_gone, {}};
     // The display mode stepped by F2 (stored at once), then Load Default.
     q["Load Default Parameters"] = {
         no_set_up,
@@ -144,7 +144,7 @@ QHash<QString, question> questions()
                 return QStringLiteral("no clean end");
             return unless(bytes_of(settings_file(work, "SystemSetting.ini")).contains(mode),
                           QStringLiteral("the stored display mode is not %1").arg(QString::fromLatin1(mode).trimmed()));
-        }};
+        }, {}};
     q["Ecal over a calibration"] = {
         no_set_up,
         [](running_program& p, const QString&) {
@@ -157,7 +157,7 @@ QHash<QString, question> questions()
             if (!p.touch_key("rvx_calibration.btnCalibrationHome") || !p.wait_for_screen("hidden rvx_calibration"))
                 return QStringLiteral("the calibration screen did not close");
             return unless(!p.log.contains("shown rvx_calibration_ecal_process"), "Cancel ran the Ecal");
-        }};
+        }, {}};
     // The kit measured by Ecal with one module (a first run), then, after a restart, Ecal
     // with another: the module's question first, before the calibration's. "=" keeps the
     // first module's kit files and the stored calibration byte for byte, and asks nothing
@@ -240,7 +240,7 @@ QHash<QString, question> questions()
             return unless(bytes_of(settings_file(work, "DevTestSetting.ini")).contains("\nCalKitType=0\n")
                               && !p.log.contains("RaroDur calibration failed"),
                           "Cancel changed the kit");
-        }};
+        }, {}};
     // Power Off on the main menu: Ok ends the program, Cancel leaves it on the menu.
     q["power off the device"] = {
         no_set_up,
@@ -258,7 +258,7 @@ QHash<QString, question> questions()
                               return bytes_of(settings_file(work, "SystemSetting.ini")).contains("\nDisplayModeIndex=1\n");
                           }, 30000),
                           "Cancel did not leave the program on the menu");
-        }};
+        }, {}};
     // A calibration saved, then imported again over the one in force.
     q["a calibration file imported over a calibration"] = {
         [](const QString& work) { return QDir(work).mkpath(QStringLiteral("CalibrationData")); },
@@ -280,7 +280,7 @@ QHash<QString, question> questions()
             if (!p.end_by_sigterm())
                 return QStringLiteral("no clean end");
             return unless(!p.log.mid(after).contains("File Operation Finished"), "Cancel imported the file");
-        }};
+        }, {}};
     // A sweep saved under a name already taken: files under every name the dialog may
     // propose as it opens.
     q["a data file saved over one of its name"] = {
@@ -321,7 +321,7 @@ QHash<QString, question> questions()
                 if (bytes_of(QDir(work).filePath(QStringLiteral("MeasureData/") + name)) != "File Name:,x\n")
                     ++replaced;
             return unless(replaced == (ok ? 1 : 0), QStringLiteral("%1 files replaced").arg(replaced));
-        }};
+        }, {}};
     return q;
 }
 

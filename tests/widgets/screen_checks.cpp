@@ -2099,7 +2099,7 @@ double near_white_share(const QImage& image)
 bool shows_picture(const QWidget* w)
 {
     const auto* label = qobject_cast<const QLabel*>(w);
-    return label && label->pixmap() && !label->pixmap()->isNull();
+    return label && !label->pixmap(Qt::ReturnByValue).isNull();
 }
 
 QString percent(double share)

@@ -118,6 +118,7 @@ private slots:
         QTest::addColumn<QString>("room"); // a text as wide as the room
         QTest::addColumn<QString>("shown");
         QTest::newRow("fits") << "0.0541" << "0000000" << "0.0541";
+        QTest::newRow("exactly as wide as its room") << "1234.50" << "1234.50" << "1234.50";
         QTest::newRow("places dropped") << "1234.5678" << "1234.57" << "1234.57";
         QTest::newRow("velocity") << "0.6612345" << "0.66123" << "0.66123";
         QTest::newRow("rounded up, zeros dropped") << "2499.99999" << "2500.0" << "2500";

@@ -1,8 +1,5 @@
 #include "app/base/csv_number_text.h"
 
-#include "app/state/state_globals.h"
-#include "app/state/state_settings.h"
-
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
@@ -108,11 +105,4 @@ bool same_as_written(double in_file, double in_force)
 {
     // The texts tell 0 and -0 apart; the numbers do not.
     return in_file == in_force || csv_number(in_file) == csv_number(in_force);
-}
-
-bool file_sweep_in_force(double start_mhz, double stop_mhz, int points_index)
-{
-    return same_as_written(start_mhz, g_signal_setting.start_freq)
-           && same_as_written(stop_mhz, g_signal_setting.stop_freq)
-           && points_index == g_signal_setting.points_index;
 }

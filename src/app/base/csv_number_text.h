@@ -68,8 +68,3 @@ void keep_edges(const kept_edges_rule& rule, bool move_stop, double* start, doub
 // 1234.567 MHz start, 40 ft turned into 12.2137... m) is written rounded, so the file
 // written from it must still count as its own; a file of another value never does.
 bool same_as_written(double in_file, double in_force);
-
-// Whether a sweep a file names (start and stop in MHz as written, point-count index) is
-// the sweep in force, by same_as_written: the one rule by which the last calibration,
-// the memory traces and the data-file imports tell their own sweep from another.
-bool file_sweep_in_force(double start_mhz, double stop_mhz, int points_index);

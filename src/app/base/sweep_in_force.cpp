@@ -27,3 +27,10 @@ void set_sweep_in_force(double start_mhz, double stop_mhz, int points_index)
     follow_band_loss();
     drop_imported_rows_off_sweep();
 }
+
+bool file_sweep_in_force(double start_mhz, double stop_mhz, int points_index)
+{
+    return same_as_written(start_mhz, g_signal_setting.start_freq)
+           && same_as_written(stop_mhz, g_signal_setting.stop_freq)
+           && points_index == g_signal_setting.points_index;
+}

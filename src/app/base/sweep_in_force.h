@@ -1,6 +1,7 @@
 #pragma once
 // The sweep in force: the start and stop frequency and the point count of the cable and
-// antenna measurement (g_signal_setting), and its one setter.
+// antenna measurement (g_signal_setting), its one setter, and whether the sweep a file
+// names is it.
 //
 // Each edge has one value: the one the settings file and every data, memory and
 // calibration file keep, with six significant digits (csv_number of csv_number_text.h). An
@@ -20,3 +21,9 @@ double sweep_edge(double mhz);
 // cable's loss line for the new band. Every change of the sweep in force goes through
 // here. Judges nothing: the callers hold the sweep to their rules first.
 void set_sweep_in_force(double start_mhz, double stop_mhz, int points_index);
+
+// Whether a sweep a file names (start and stop in MHz as written, point-count index) is
+// the sweep in force, by same_as_written of csv_number_text.h: the one rule by which the
+// last calibration, the memory traces and the data-file imports tell their own sweep
+// from another.
+bool file_sweep_in_force(double start_mhz, double stop_mhz, int points_index);

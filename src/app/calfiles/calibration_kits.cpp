@@ -4,7 +4,6 @@
 #include "app/base/csv_number_text.h"
 #include "app/base/file_io.h"
 #include "app/settings/ini_files.h"
-#include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 
 #include <QFileInfo>

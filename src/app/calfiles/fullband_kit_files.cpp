@@ -8,7 +8,6 @@
 #include "app/calfiles/calibration_data_rule.h"
 #include "app/settings/ini_files.h"
 #include "app/state/state_globals.h"
-#include "app/state/state_tables.h"
 #include "app/base/stored_limits.h"
 
 #include <QCoreApplication>

@@ -16,6 +16,7 @@
 #include "app/state/state_tables.h"
 #include "app/settings/store_failures.h"
 #include "app/base/stored_limits.h"
+#include "app/base/sweep_in_force.h"
 #include "engine/engine_calibration.h"
 
 #include <QFileInfo>

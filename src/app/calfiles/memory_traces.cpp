@@ -10,6 +10,7 @@
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "app/base/stored_limits.h"
+#include "app/base/sweep_in_force.h"
 #include "engine/engine_dtf.h"
 
 #include <QtGlobal>

@@ -2,7 +2,6 @@
 
 #include "app/settings/settings_names.h"
 #include "app/state/state_settings.h"
-#include "app/state/state_tables.h"
 #include "app/base/stored_limits.h"
 
 namespace settings_io {

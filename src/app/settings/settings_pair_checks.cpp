@@ -3,7 +3,6 @@
 #include "app/base/csv_number_text.h"
 #include "app/settings/settings_keys.h"
 #include "app/state/state_settings.h"
-#include "app/state/state_tables.h"
 #include "app/base/stored_limits.h"
 
 #include <QStringList>

@@ -10,10 +10,7 @@
 #include "app/settings/settings_names.h"
 #include "app/settings/settings_not_read.h"
 #include "app/settings/settings_pair_checks.h"
-#include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
-#include "app/state/state_tables.h"
-#include "app/base/stored_limits.h"
 #include "app/base/sweep_in_force.h"
 #include "engine/engine_dtf.h"
 

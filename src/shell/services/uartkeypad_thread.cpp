@@ -40,6 +40,12 @@ keypad_frame_receiver::result keypad_frame_receiver::feed(uint8_t byte, int64_t 
         rcv_count = (byte == 0xA5) ? 2 : 0;
         break;
     default:
+        // Only a frame's later bytes come here; a count outside them starts the hunt again
+        // rather than write beside the buffer.
+        if (rcv_count < 2 || rcv_count >= k_frame_len) {
+            rcv_count = 0;
+            break;
+        }
         rcv_buf[rcv_count++] = byte;
         // Code 5A and version A5 is no frame but the start of the next one: the frame
         // before it was cut after its start bytes. The new frame is collected instead.
