@@ -406,7 +406,7 @@ private slots:
         QVERIFY(save_signal_setting());
         QCOMPARE(stored_calibration_comes_back(), comes_back);
         QCOMPARE(next_start_finds().calibrated, comes_back);
-        g_cal_on = 0;
+        put_cal_on(false);
         load_all_setting();
         QCOMPARE(g_signal_setting.points_index, points_index);
         QCOMPARE(int(g_cal_on), int(comes_back));
