@@ -460,13 +460,13 @@ void rvx_calibration::on_btnCalibration50oms_clicked()
     do_calibration(slot_load);
 }
 
-bool rvx_calibration::ask_for_standard(bool auto_close)
+bool rvx_calibration::ask_for_standard()
 {
     auto* box = new rvx_message_box(nullptr);
     box->set_page(0);
     box->set_title(message_box_title(0));
     box->set_message(false, calibration_prompt_text(g_sweep_slot));
-    box->set_auto_close(auto_close);
+    box->set_auto_close(false);
     box->exec();
     const bool ok = box->b_ok;
     delete box;
@@ -505,7 +505,7 @@ void rvx_calibration::do_calibration(int slot)
         show_failure(tr("Set 137, 275, 551 or 1103 data points first"));
     } else if (g_devtest_setting.cal_kit_type == 2) {
         run_full_band_sequence();
-    } else if (ask_for_standard(true)) {
+    } else if (ask_for_standard()) {
         measure_kit_standard();
     }
     keypad_attach(this);
@@ -546,7 +546,7 @@ void rvx_calibration::run_full_band_sequence()
     bool measuring = false;
     for (int j = slot_open; j <= slot_load; ++j) {
         g_sweep_slot = j;
-        if (!ask_for_standard(false))
+        if (!ask_for_standard())
             continue;
         if (!measuring) {
             // The first standard the user connected: from here the whole band is swept

@@ -1,6 +1,7 @@
 #include "widgets/focus_return.h"
 
 #include "widgets/keypad_link.h"
+#include "widgets/rvx_message_box.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -77,6 +78,19 @@ last_release& released()
     return r;
 }
 
+// The keyboard's key whose press closed a box last, by the window system's time of that
+// press (note_key_closed_box).
+struct box_closer {
+    int key = 0;
+    ulong at = 0;
+    bool valid = false;
+};
+box_closer& last_closer()
+{
+    static box_closer c;
+    return c;
+}
+
 // Which window each key held down went down on (install_key_repeat_rule).
 class key_repeat_rule : public QObject
 {
@@ -118,7 +132,7 @@ protected:
         if (from_system && at == judged.at && key->key() == judged.key)
             return dropped(key, judged.dropped);
         const bool repeat = is_unmarked_repeat(*key);
-        const bool drop = repeat && !own_window();
+        const bool drop = (repeat && !own_window()) || repeats_box_closer(*key, from_system);
         key_state& state = keys[key->key()];
         if (!repeat)
             state.window = window;
@@ -129,6 +143,16 @@ protected:
     }
 
 private:
+    // A new press of the key that closed a box, within a box's first moment of that
+    // press (a bounce, a double press): it was meant for the box, not for the window in
+    // front now. Judged by the window system's times, however late the program reads it.
+    static bool repeats_box_closer(const QKeyEvent& key, bool from_system)
+    {
+        const box_closer& c = last_closer();
+        return from_system && c.valid && c.key == key.key() && key.timestamp() >= c.at
+               && key.timestamp() - c.at < ulong(k_box_deaf_ms);
+    }
+
     // Taken here: a dropped key goes on to no parent either.
     static bool dropped(QKeyEvent* key, bool drop)
     {
@@ -194,6 +218,15 @@ void install_focus_return()
         return;
     installed = new focus_return(app);
     app->installEventFilter(installed);
+}
+
+void note_key_closed_box(const QKeyEvent& key)
+{
+    // Keys sent within the program (the panel's) have no time of the window system: the
+    // keypad hand-over judges theirs.
+    if (!key.spontaneous() || key.timestamp() == 0)
+        return;
+    last_closer() = {key.key(), key.timestamp(), true};
 }
 
 bool key_released_within(int key, int ms)
