@@ -133,6 +133,9 @@ protected:
             return dropped(key, judged.dropped);
         const bool repeat = is_unmarked_repeat(*key);
         const bool drop = (repeat && !own_window()) || repeats_box_closer(*key, from_system);
+        // Another key pressed between makes the next press of the closer one of its own.
+        if (from_system && key->key() != last_closer().key)
+            last_closer().valid = false;
         key_state& state = keys[key->key()];
         if (!repeat)
             state.window = window;
@@ -144,8 +147,9 @@ protected:
 
 private:
     // A new press of the key that closed a box, within a box's first moment of that
-    // press (a bounce, a double press): it was meant for the box, not for the window in
-    // front now. Judged by the window system's times, however late the program reads it.
+    // press and with no other key pressed between (a bounce, a double press): it was
+    // meant for the box, not for the window in front now. Judged by the window system's
+    // times, however late the program reads it.
     static bool repeats_box_closer(const QKeyEvent& key, bool from_system)
     {
         const box_closer& c = last_closer();

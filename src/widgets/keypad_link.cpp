@@ -178,8 +178,8 @@ bool is_box(const QObject* o)
 }
 
 // The panel key that closed a box last, and when it was read: a repeat of it within a
-// box's first moment of it (a bounce, a double press) was meant for the box, never for
-// the window that came back in front.
+// box's first moment of it (a bounce, a double press, no other key read between) was
+// meant for the box, never for the window that came back in front.
 struct box_closer {
     int index = -1;
     qint64 read_ms = 0;
@@ -190,10 +190,12 @@ box_closer& last_closer()
     return c;
 }
 
+// The key read next after the closer, or after a repeat of it, and the same: a key in
+// between makes it a press of its own.
 bool repeats_the_closer(const read_key& key)
 {
     const box_closer& c = last_closer();
-    return c.index == key.index && key.read_ms >= c.read_ms && key.read_ms - c.read_ms < k_box_deaf_ms;
+    return key.again && c.index == key.index && key.read_ms >= c.read_ms && key.read_ms - c.read_ms < k_box_deaf_ms;
 }
 
 // Hands the waiting keys, oldest first, to whichever dialog holds the keypad as each
