@@ -3,6 +3,7 @@
 #include "widgets/keypad_link.h"
 #include "widgets/rvx_message_box.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -12,6 +13,8 @@
 #include <QSet>
 #include <QTimer>
 #include <QWidget>
+
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -89,6 +92,46 @@ box_closer& last_closer()
 {
     static box_closer c;
     return c;
+}
+
+// The keyboard's presses and releases as the X server sends them, by key code. Qt drops
+// a release whose window has gone (a box closed by the key's press and deleted before
+// the release was read), and the key would count as held down until its next release.
+// Read here before Qt hands the events on, so ahead of the key events themselves.
+class key_code_watch : public QAbstractNativeEventFilter
+{
+public:
+    bool nativeEventFilter(const QByteArray& type, void* message, long*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        const uint8_t kind = e->response_type & 0x7f;
+        if (kind == XCB_KEY_RELEASE) {
+            const auto* k = static_cast<const xcb_key_release_event_t*>(message);
+            last_release[k->detail] = k->time;
+        } else if (kind == XCB_KEY_PRESS) {
+            const auto* k = static_cast<const xcb_key_press_event_t*>(message);
+            // A bounded record: presses Qt never hands on (a window gone) are forgotten.
+            if (release_before.size() > 64)
+                release_before.clear();
+            release_before.insert(press_id(k->detail, k->time), last_release.value(k->detail, 0));
+        }
+        return false;
+    }
+    // The server's time of the last release of key code `code` before its press at
+    // `time`; 0 for none seen (or not on X).
+    ulong release_before_press(quint32 code, ulong time) { return release_before.take(press_id(code, time)); }
+
+private:
+    static quint64 press_id(quint32 code, ulong time) { return (quint64(code) << 32) | quint32(time); }
+    QHash<quint32, ulong> last_release;
+    QHash<quint64, ulong> release_before;
+};
+key_code_watch& key_codes()
+{
+    static key_code_watch w;
+    return w;
 }
 
 // Which window each key held down went down on (install_key_repeat_rule).
@@ -172,15 +215,24 @@ private:
     // from the window system (its own time on it) is a repeat when its key is still
     // down, however long the program took to see it, or when it has the time of the
     // key's release just before. Keys sent within the program (the panel's, a pad's)
-    // come as presses alone and are no repeats. A release lost to another program costs
-    // the key's next press, when that is on another window; its release ends it.
+    // come as presses alone and are no repeats. A release that reached none of our
+    // windows (the box its press closed had gone) still ends the key's press, as the X
+    // server tells it (key_code_watch): the next "=" at the next box is a press of its
+    // own. A release lost to another program costs the key's next press, when that is
+    // on another window; its release ends it.
     bool is_unmarked_repeat(const QKeyEvent& key)
     {
         if (!key.spontaneous() || key.timestamp() == 0)
             return false;
-        const bool down = system_down.contains(key.key());
+        key_state& state = keys[key.key()];
+        // Released since its last press by the server's word, though the release reached
+        // no window: up. A release at this press's own time is X's repeat of a held key.
+        const ulong released = key_codes().release_before_press(key.nativeScanCode(), key.timestamp());
+        const bool released_unseen = released != 0 && released >= state.pressed_at && released != key.timestamp();
+        const bool down = system_down.contains(key.key()) && !released_unseen;
         system_down.insert(key.key());
-        return down || keys.value(key.key()).released_at == key.timestamp();
+        state.pressed_at = key.timestamp();
+        return down || state.released_at == key.timestamp();
     }
 
     struct key_state {
@@ -189,6 +241,8 @@ private:
         QPointer<QWidget> window;
         // The window system's time of its last release; 0: down since.
         ulong released_at = 0;
+        // The window system's time of its last press.
+        ulong pressed_at = 0;
     };
     QHash<int, key_state> keys;
     // The keys down by the window system.
@@ -211,6 +265,7 @@ void install_key_repeat_rule()
         return;
     installed = new key_repeat_rule(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(installed);
+    QCoreApplication::instance()->installNativeEventFilter(&key_codes());
 }
 
 void install_focus_return()
@@ -227,8 +282,9 @@ void install_focus_return()
 void note_key_closed_box(const QKeyEvent& key)
 {
     // Keys sent within the program (the panel's) have no time of the window system: the
-    // keypad hand-over judges theirs.
-    if (!key.spontaneous() || key.timestamp() == 0)
+    // keypad hand-over judges theirs. (A key handed on from a button to its box is no
+    // longer spontaneous, but keeps its time.)
+    if (key.timestamp() == 0)
         return;
     last_closer() = {key.key(), key.timestamp(), true};
 }
