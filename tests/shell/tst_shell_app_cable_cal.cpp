@@ -105,8 +105,8 @@ private slots:
         QVERIFY(p.wait_for_screen("shown rvx_measure_cable_cal"));
         QVERIFY2(p.wait_for_screen("focus rvx_measure_cable_cal.btnmeasureCableCalOK"), p.why(3000).constData());
         QVERIFY(p.press({key::enter}));
-        QVERIFY2(p.wait_for_log("rvx.screens: message Error: Cable calibration failed | "), p.why(3000).constData());
-        QVERIFY(p.box_takes_keys() && p.press({key::enter}));
+        // The failure is said until Ok: no count closes it unread.
+        QVERIFY2(p.answer_waiting_starting("message Error: Cable calibration failed | "), p.why(3000).constData());
         QVERIFY(p.wait_for_screen("hidden rvx_measure_cable_cal"));
         QVERIFY2(p.wait_for_screen("focus rvx_measure_distance_set.btnCableLengthCal"), p.why(3000).constData());
         QVERIFY(p.press({key::enter}));
