@@ -1,6 +1,7 @@
 #pragma once
 // The numeric entries of the parameter dialogs: the frequency fields under the sweep
-// range rule and the signal standards (the numeric entry itself is run_number_entry in
+// range rule and the signal standards, and the question every sweep dialog asks before
+// its Ok turns the calibration off (the numeric entry itself is run_number_entry in
 // widgets/rvx_num_input.h, the range box run_range_box in widgets/range_entry.h).
 #include <QString>
 
