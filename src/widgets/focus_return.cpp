@@ -144,6 +144,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
+        // A touch between makes the next press of the key that closed a box one of its own.
+        if (type == QEvent::MouseButtonPress)
+            last_closer().valid = false;
         if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !watched->isWidgetType())
             return false;
         auto* key = static_cast<QKeyEvent*>(event);

@@ -24,8 +24,8 @@ void install_key_repeat_rule();
 
 class QKeyEvent;
 // The press `key` from the keyboard closed a box: a new press of the same key within
-// k_box_deaf_ms of it by the window system's clock, no other key pressed between (a
-// bounce, a double press), is dropped
+// k_box_deaf_ms of it by the window system's clock, no other key pressed and no touch
+// between (a bounce, a double press), is dropped
 // wherever it lands, so that it does not act on the window the box came over. Keys sent
 // within the program are not noted (the panel's repeats are judged by keypad_link.h).
 void note_key_closed_box(const QKeyEvent& key);

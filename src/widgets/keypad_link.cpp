@@ -178,8 +178,8 @@ bool is_box(const QObject* o)
 }
 
 // The panel key that closed a box last, and when it was read: a repeat of it within a
-// box's first moment of it (a bounce, a double press, no other key read between) was
-// meant for the box, never for the window that came back in front.
+// box's first moment of it (a bounce, a double press, no other key read and no touch
+// between) was meant for the box, never for the window that came back in front.
 struct box_closer {
     int index = -1;
     qint64 read_ms = 0;
@@ -192,6 +192,18 @@ box_closer& last_closer()
 
 // The key read next after the closer, or after a repeat of it, and the same: a key in
 // between makes it a press of its own.
+// Once a repeat of the closer would be read too late to be dropped, the screen trace
+// says "bounce over" of the dialog in front: a test's deliberate second press waits
+// for it.
+void tell_when_bounce_over(qint64 read_ms)
+{
+    const qint64 left = read_ms + k_box_deaf_ms - key_clock_ms();
+    QTimer::singleShot(int(std::max<qint64>(left, 0)) + 1, Qt::PreciseTimer, QCoreApplication::instance(), [] {
+        const QWidget* front = QApplication::activeModalWidget();
+        qCInfo(lc_screen_trace, "bounce over %s", front ? front->metaObject()->className() : "");
+    });
+}
+
 bool repeats_the_closer(const read_key& key)
 {
     const box_closer& c = last_closer();
@@ -254,8 +266,10 @@ void hand_out_waiting_keys()
         }
         const QPointer<QObject> to = holder;
         QMetaObject::invokeMethod(holder, "do_uartkeypad_pressed", Qt::DirectConnection, Q_ARG(int, key.index));
-        if (to && is_box(to) && window_closed(to))
+        if (to && is_box(to) && window_closed(to)) {
             last_closer() = {key.index, key.read_ms};
+            tell_when_bounce_over(key.read_ms);
+        }
     }
 }
 
@@ -683,6 +697,9 @@ protected:
         auto* w = static_cast<QWidget*>(watched);
         switch (event->type()) {
         case QEvent::MouseButtonPress: {
+            // A touch between makes the next key a press of its own, not a repeat of
+            // the key that closed a box.
+            last_closer() = {};
             // The focus is given before the touch reaches anyone: the touch tells where it
             // landed. A touch a widget leaves to its parent is the same touch.
             const ulong at = static_cast<QMouseEvent*>(event)->timestamp();

@@ -117,8 +117,9 @@ bool panel_keys_dropped_now();
 // dropped if the box closes first (a touch answered it): it was meant for the box, never
 // for the dialog beneath. A box that only tells drops every key of that moment.
 // Whatever its kind, a box closed by a panel key takes that key's repeat (the same key
-// read next, within k_box_deaf_ms of it: a bounce, a double press) with it: the window
-// in front next never gets it.
+// read next, within k_box_deaf_ms of it, no touch between: a bounce, a double press)
+// with it: the window in front next never gets it. The screen trace says "bounce over
+// <class>" of the dialog in front once that time is past.
 void keypad_keys_open(QObject* receiver);
 // The hot keys of a settings dialog: Escape and Home click `back`, "=" presses the key
 // with the focus frame or else `ok` (press_equals_key), F1 opens the backlight pop-up
