@@ -8,7 +8,6 @@
 #include "widgets/rvx_num_input.h"
 
 #include "app/state/state_settings.h"
-#include "app/state/state_tables.h"
 #include "app/base/sweep_in_force.h"
 #include "widgets/rvx_message_box.h"
 
@@ -54,17 +53,6 @@ bool run_standard_pick(QObject* owner, double* start, double* stop, QString* nam
         frame_to_accept_key(owner);
     }
     return accepted;
-}
-
-bool calibration_off_agreed(QObject* owner, const sweep_def& sweep)
-{
-    if (!sweep_change_turns_calibration_off(sweep))
-        return true;
-    const QString wanted = QObject::tr("%1 - %2 MHz, %3 points")
-                               .arg(QString::number(sweep.start, 'g', 6), QString::number(sweep.stop, 'g', 6))
-                               .arg(points_for_index(sweep.points_index));
-    return run_message_box(owner, 1, box_kind::drop_question, QObject::tr("Change the sweep to %1?").arg(wanted),
-                           QObject::tr("The calibration in force goes off"));
 }
 
 void tell_if_narrowed(QObject* owner, const sweep_def& wanted)

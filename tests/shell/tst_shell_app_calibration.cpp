@@ -95,19 +95,12 @@ bool open_measurement(running_program& p, const char* mode_key)
     return p.touch_keys({"rvx_main.btnMainMeasure", mode_key}) && p.wait_for_screen("shown rvx_measure");
 }
 
-// The question a point count asks when it turns the calibration in force off: 137
-// points over 1 ... 6000 MHz.
-const QByteArray k_calibration_off_question("message Warning: Change the sweep to 1 - 6000 MHz, 137 points? | The "
-                                            "calibration in force goes off");
-
-// Frequency RL's Parameter, a point count's key ("rbPoint137"), Ok; with `question`, the
-// question Ok asks then answered with its Ok.
-bool set_points(running_program& p, const char* points_key, const QByteArray& question = QByteArray())
+// Frequency RL's Parameter, a point count's key ("rbPoint137"), Ok.
+bool set_points(running_program& p, const char* points_key)
 {
     return p.touch_key("rvx_measure.btnMeasureSet") && p.wait_for_screen("shown rvx_measure_frequency_set")
            && p.touch_key((QByteArray("rvx_measure_frequency_set.") + points_key).constData())
            && p.touch_key("rvx_measure_frequency_set.btnMeasureSetOK")
-           && (question.isEmpty() || p.answer_ok(question))
            && p.wait_for_screen("hidden rvx_measure_frequency_set");
 }
 
@@ -399,7 +392,7 @@ private slots:
             QVERIFY(p.start(work.path()));
             QVERIFY2(p.calibrate_from_menu(), p.why(2000).constData());
             QVERIFY(open_measurement(p, "rvx_main.btnMeasureFrequencyRL"));
-            QVERIFY2(set_points(p, "rbPoint137", k_calibration_off_question), p.why(2000).constData());
+            QVERIFY(set_points(p, "rbPoint137"));
             QVERIFY2(refused_without_calibration(p), p.why(2000).constData());
             QVERIFY(p.end_by_sigterm());
         }
@@ -419,75 +412,6 @@ private slots:
         const QByteArray text = saved(p, work.path(), true);
         QVERIFY2(swept(text, "551"), p.why(2000).constData());
         QVERIFY(p.end_by_sigterm());
-    }
-
-    // Calibrated over 1..6000 MHz at 551 points, 137 points chosen in a dialog that sets
-    // the sweep: its Ok asks first, as an import of another sweep does, since the
-    // calibration in force goes off. Cancel (the "=" the question opens on) leaves the
-    // dialog open, and, left by its Back, the sweep and the calibration as they were: a
-    // Single Run sweeps 551 points. Ok takes the count and the calibration is off: a
-    // Single Run is refused for want of one. Before, DTF Parameter took the count with
-    // no word.
-    void a_point_count_that_turns_the_calibration_off_asks_first_data()
-    {
-        QTest::addColumn<QByteArray>("dialog");
-        QTest::addColumn<bool>("ok");
-        QTest::newRow("DTF Parameter, Cancel") << QByteArray("rvx_measure_distance_set") << false;
-        QTest::newRow("DTF Parameter, Ok") << QByteArray("rvx_measure_distance_set") << true;
-        QTest::newRow("Frequency Parameter, Cancel") << QByteArray("rvx_measure_frequency_set") << false;
-        QTest::newRow("Calibration Parameter, Ok") << QByteArray("rvx_calibration_set") << true;
-    }
-    void a_point_count_that_turns_the_calibration_off_asks_first()
-    {
-        QFETCH(QByteArray, dialog);
-        QFETCH(bool, ok);
-        QTemporaryDir work;
-        QVERIFY(work.isValid());
-        QVERIFY(QDir(work.path()).mkpath(QStringLiteral("MeasureData")));
-        running_program p;
-        QVERIFY(p.start(work.path()));
-        QVERIFY2(p.calibrate_from_menu(), p.why(2000).constData());
-        const bool calibration = dialog == "rvx_calibration_set";
-        const bool dtf = dialog == "rvx_measure_distance_set";
-        if (calibration) {
-            QVERIFY(p.touch_key("rvx_main.btnMainCalibration") && p.wait_for_screen("shown rvx_calibration"));
-            QVERIFY(open_calibration_parameter(p));
-        } else {
-            QVERIFY(open_measurement(p, dtf ? "rvx_main.btnMeasureDistanceRL" : "rvx_main.btnMeasureFrequencyRL"));
-            QVERIFY(p.touch_key("rvx_measure.btnMeasureSet") && p.wait_for_screen("shown " + dialog));
-        }
-        QVERIFY(p.touch_key(dialog + ".rbPoint137"));
-        QVERIFY(p.touch_key(dialog + (calibration ? ".btnCalibrationSetOK" : ".btnMeasureSetOK")));
-        if (ok) {
-            QVERIFY2(p.answer_ok(k_calibration_off_question), p.why(2000).constData());
-            // 137 points reach 3.4 m of the 4 m set, which DTF Parameter says next.
-            if (dtf)
-                QVERIFY2(p.answer_waiting_starting("message Warning: The distances are 0.0 ... 3.4 m"),
-                         p.why(2000).constData());
-            QVERIFY2(p.wait_for_screen("hidden " + dialog), p.why(2000).constData());
-        } else {
-            QVERIFY2(p.answer(k_calibration_off_question), p.why(2000).constData());
-            // Still open: its Back leaves it.
-            QVERIFY(p.touch_key(dialog + (calibration ? ".btnCalibrationSetBack" : ".btnMeasureSetBack")));
-            const QByteArray next = p.next_screen_line_where(
-                [](const QByteArray& l) { return l.startsWith("hidden ") || l.startsWith("message "); });
-            QCOMPARE(next, "hidden " + dialog);
-        }
-        // Judged on Freq RL, whose file names the points swept.
-        if (calibration) {
-            QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome") && p.wait_for_screen("hidden rvx_calibration"));
-            QVERIFY(open_measurement(p, "rvx_main.btnMeasureFrequencyRL"));
-        } else if (dtf) {
-            QVERIFY(p.touch_key("rvx_measure.btnMeasureHome") && p.wait_for_screen("hidden rvx_measure"));
-            QVERIFY(p.touch_key("rvx_main.btnMeasureFrequencyRL") && p.wait_for_screen("shown rvx_measure"));
-        }
-        if (ok) {
-            QVERIFY2(refused_without_calibration(p), p.why(2000).constData());
-        } else {
-            const QByteArray text = saved(p, work.path(), true);
-            QVERIFY2(swept(text, "551"), p.why(2000).constData());
-        }
-        QVERIFY2(p.end_by_sigterm(), p.why(2000).constData());
     }
 
     // On the calibration screen each standard's prompt waits for its answer however long
