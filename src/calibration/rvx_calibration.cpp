@@ -462,13 +462,13 @@ void rvx_calibration::on_btnCalibration50oms_clicked()
     do_calibration(slot_load);
 }
 
-bool rvx_calibration::ask_for_standard(bool auto_close)
+bool rvx_calibration::ask_for_standard()
 {
     auto* box = new rvx_message_box(nullptr);
     box->set_page(0);
     box->set_title(message_box_title(0));
     box->set_message(false, calibration_prompt_text(g_sweep_slot));
-    box->set_auto_close(auto_close);
+    box->set_auto_close(false);
     box->exec();
     const bool ok = box->b_ok;
     delete box;
@@ -509,7 +509,7 @@ void rvx_calibration::do_calibration(int slot)
         run_full_band_sequence();
     } else if (!kit_in_force_reproduces_calibration()) {
         measure_standards_anew();
-    } else if (ask_for_standard(true)) {
+    } else if (ask_for_standard()) {
         measure_kit_standard();
     }
     keypad_attach(this);
@@ -523,7 +523,7 @@ void rvx_calibration::measure_standards_anew()
                          tr("No kit here reproduces its terms: measure all three standards. OK turns the calibration "
                             "off and measures this one first")))
         return;
-    if (!ask_for_standard(true))
+    if (!ask_for_standard())
         return;
     clear_calibration();
     ui_update();
@@ -564,7 +564,7 @@ void rvx_calibration::run_full_band_sequence()
     bool measuring = false;
     for (int j = slot_open; j <= slot_load; ++j) {
         g_sweep_slot = j;
-        if (!ask_for_standard(false))
+        if (!ask_for_standard())
             continue;
         if (!measuring) {
             // The first standard the user connected: from here the whole band is swept

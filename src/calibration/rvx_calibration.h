@@ -101,8 +101,9 @@ private:
     // Measures the three standards over the whole band (1 to 6000 MHz, 551 points) and
     // stores them as the full-band calibration; then re-derives the sweep's calibration.
     void run_full_band_sequence();
-    // Prompt for the standard in g_sweep_slot; `auto_close` lets its countdown answer OK.
-    bool ask_for_standard(bool auto_close);
+    // Prompt for the standard in g_sweep_slot. It waits for its answer however long the
+    // user takes to fit the standard at the cable's end: no count answers it.
+    bool ask_for_standard();
     void measure_standard();
     // One standard of the open/short/load kit; with the other two done it makes a new
     // calibration, which is stored or, failing that, leaves the one before in force.

@@ -272,8 +272,11 @@ void rvx_dlg_sysset::on_btnHome_clicked()
     g_system_setting.display_mode_index = display_mode_index;
     g_system_setting.power_mode_index = power_mode_index;
     g_system_setting.fan_mode_index = fan_mode_index;
-    // Everything this dialog sets is the system record's.
-    save_settings_or_tell(this, record_system);
+    // Everything this dialog sets is the system record's. Stored only when its file does
+    // not hold it already: left without a change, or after a Load Default refused and
+    // put back, nothing is written, and no box speaks of a store nobody tried.
+    if (!settings_record_stored(record_system))
+        save_settings_or_tell(this, record_system);
     keypad_detach(this);
     close();
 }

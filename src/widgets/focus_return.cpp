@@ -1,7 +1,9 @@
 #include "widgets/focus_return.h"
 
 #include "widgets/keypad_link.h"
+#include "widgets/rvx_message_box.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -11,6 +13,8 @@
 #include <QSet>
 #include <QTimer>
 #include <QWidget>
+
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -77,6 +81,59 @@ last_release& released()
     return r;
 }
 
+// The keyboard's key whose press closed a box last, by the window system's time of that
+// press (note_key_closed_box).
+struct box_closer {
+    int key = 0;
+    ulong at = 0;
+    bool valid = false;
+};
+box_closer& last_closer()
+{
+    static box_closer c;
+    return c;
+}
+
+// The keyboard's presses and releases as the X server sends them, by key code. Qt drops
+// a release whose window has gone (a box closed by the key's press and deleted before
+// the release was read), and the key would count as held down until its next release.
+// Read here before Qt hands the events on, so ahead of the key events themselves.
+class key_code_watch : public QAbstractNativeEventFilter
+{
+public:
+    bool nativeEventFilter(const QByteArray& type, void* message, long*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        const uint8_t kind = e->response_type & 0x7f;
+        if (kind == XCB_KEY_RELEASE) {
+            const auto* k = static_cast<const xcb_key_release_event_t*>(message);
+            last_release[k->detail] = k->time;
+        } else if (kind == XCB_KEY_PRESS) {
+            const auto* k = static_cast<const xcb_key_press_event_t*>(message);
+            // A bounded record: presses Qt never hands on (a window gone) are forgotten.
+            if (release_before.size() > 64)
+                release_before.clear();
+            release_before.insert(press_id(k->detail, k->time), last_release.value(k->detail, 0));
+        }
+        return false;
+    }
+    // The server's time of the last release of key code `code` before its press at
+    // `time`; 0 for none seen (or not on X).
+    ulong release_before_press(quint32 code, ulong time) { return release_before.take(press_id(code, time)); }
+
+private:
+    static quint64 press_id(quint32 code, ulong time) { return (quint64(code) << 32) | quint32(time); }
+    QHash<quint32, ulong> last_release;
+    QHash<quint64, ulong> release_before;
+};
+key_code_watch& key_codes()
+{
+    static key_code_watch w;
+    return w;
+}
+
 // Which window each key held down went down on (install_key_repeat_rule).
 class key_repeat_rule : public QObject
 {
@@ -87,6 +144,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
+        // A touch between makes the next press of the key that closed a box one of its own.
+        if (type == QEvent::MouseButtonPress)
+            last_closer().valid = false;
         if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !watched->isWidgetType())
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
@@ -118,7 +178,10 @@ protected:
         if (from_system && at == judged.at && key->key() == judged.key)
             return dropped(key, judged.dropped);
         const bool repeat = is_unmarked_repeat(*key);
-        const bool drop = repeat && !own_window();
+        const bool drop = (repeat && !own_window()) || repeats_box_closer(*key, from_system);
+        // Another key pressed between makes the next press of the closer one of its own.
+        if (from_system && key->key() != last_closer().key)
+            last_closer().valid = false;
         key_state& state = keys[key->key()];
         if (!repeat)
             state.window = window;
@@ -129,6 +192,17 @@ protected:
     }
 
 private:
+    // A new press of the key that closed a box, within a box's first moment of that
+    // press and with no other key pressed between (a bounce, a double press): it was
+    // meant for the box, not for the window in front now. Judged by the window system's
+    // times, however late the program reads it.
+    static bool repeats_box_closer(const QKeyEvent& key, bool from_system)
+    {
+        const box_closer& c = last_closer();
+        return from_system && c.valid && c.key == key.key() && key.timestamp() >= c.at
+               && key.timestamp() - c.at < ulong(k_box_deaf_ms);
+    }
+
     // Taken here: a dropped key goes on to no parent either.
     static bool dropped(QKeyEvent* key, bool drop)
     {
@@ -144,15 +218,24 @@ private:
     // from the window system (its own time on it) is a repeat when its key is still
     // down, however long the program took to see it, or when it has the time of the
     // key's release just before. Keys sent within the program (the panel's, a pad's)
-    // come as presses alone and are no repeats. A release lost to another program costs
-    // the key's next press, when that is on another window; its release ends it.
+    // come as presses alone and are no repeats. A release that reached none of our
+    // windows (the box its press closed had gone) still ends the key's press, as the X
+    // server tells it (key_code_watch): the next "=" at the next box is a press of its
+    // own. A release lost to another program costs the key's next press, when that is
+    // on another window; its release ends it.
     bool is_unmarked_repeat(const QKeyEvent& key)
     {
         if (!key.spontaneous() || key.timestamp() == 0)
             return false;
-        const bool down = system_down.contains(key.key());
+        key_state& state = keys[key.key()];
+        // Released since its last press by the server's word, though the release reached
+        // no window: up. A release at this press's own time is X's repeat of a held key.
+        const ulong released = key_codes().release_before_press(key.nativeScanCode(), key.timestamp());
+        const bool released_unseen = released != 0 && released >= state.pressed_at && released != key.timestamp();
+        const bool down = system_down.contains(key.key()) && !released_unseen;
         system_down.insert(key.key());
-        return down || keys.value(key.key()).released_at == key.timestamp();
+        state.pressed_at = key.timestamp();
+        return down || state.released_at == key.timestamp();
     }
 
     struct key_state {
@@ -161,6 +244,8 @@ private:
         QPointer<QWidget> window;
         // The window system's time of its last release; 0: down since.
         ulong released_at = 0;
+        // The window system's time of its last press.
+        ulong pressed_at = 0;
     };
     QHash<int, key_state> keys;
     // The keys down by the window system.
@@ -183,6 +268,7 @@ void install_key_repeat_rule()
         return;
     installed = new key_repeat_rule(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(installed);
+    QCoreApplication::instance()->installNativeEventFilter(&key_codes());
 }
 
 void install_focus_return()
@@ -194,6 +280,16 @@ void install_focus_return()
         return;
     installed = new focus_return(app);
     app->installEventFilter(installed);
+}
+
+void note_key_closed_box(const QKeyEvent& key)
+{
+    // Keys sent within the program (the panel's) have no time of the window system: the
+    // keypad hand-over judges theirs. (A key handed on from a button to its box is no
+    // longer spontaneous, but keeps its time.)
+    if (key.timestamp() == 0)
+        return;
+    last_closer() = {key.key(), key.timestamp(), true};
 }
 
 bool key_released_within(int key, int ms)

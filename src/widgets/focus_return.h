@@ -22,6 +22,14 @@ void install_focus_return();
 // tests that link the message box have it from the application's start.
 void install_key_repeat_rule();
 
+class QKeyEvent;
+// The press `key` from the keyboard closed a box: a new press of the same key within
+// k_box_deaf_ms of it by the window system's clock, no other key pressed and no touch
+// between (a bounce, a double press), is dropped
+// wherever it lands, so that it does not act on the window the box came over. Keys sent
+// within the program are not noted (the panel's repeats are judged by keypad_link.h).
+void note_key_closed_box(const QKeyEvent& key);
+
 // Whether the keyboard's key `key` went up less than `ms` ago, as the key repeat rule saw
 // it: a press of it now is the second of a double press (or a bounce), not a new key.
 bool key_released_within(int key, int ms);

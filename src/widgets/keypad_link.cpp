@@ -163,6 +163,53 @@ bool holder_takes_keys(const QObject* holder)
     return !takes.isValid() || takes.toBool();
 }
 
+// Whether a key pressed at a box in its first moment answers it once it takes keys (its
+// property "holds_keys": a question's does); a box that only tells drops it.
+bool holder_holds_keys(const QObject* holder)
+{
+    const QVariant holds = holder->property("holds_keys");
+    return !holds.isValid() || holds.toBool();
+}
+
+// A box: it has a first moment in which it takes no keys.
+bool is_box(const QObject* o)
+{
+    return o->property("takes_keys").isValid();
+}
+
+// The panel key that closed a box last, and when it was read: a repeat of it within a
+// box's first moment of it (a bounce, a double press, no other key read and no touch
+// between) was meant for the box, never for the window that came back in front.
+struct box_closer {
+    int index = -1;
+    qint64 read_ms = 0;
+};
+box_closer& last_closer()
+{
+    static box_closer c;
+    return c;
+}
+
+// The key read next after the closer, or after a repeat of it, and the same: a key in
+// between makes it a press of its own.
+// Once a repeat of the closer would be read too late to be dropped, the screen trace
+// says "bounce over" of the dialog in front: a test's deliberate second press waits
+// for it.
+void tell_when_bounce_over(qint64 read_ms)
+{
+    const qint64 left = read_ms + k_box_deaf_ms - key_clock_ms();
+    QTimer::singleShot(int(std::max<qint64>(left, 0)) + 1, Qt::PreciseTimer, QCoreApplication::instance(), [] {
+        const QWidget* front = QApplication::activeModalWidget();
+        qCInfo(lc_screen_trace, "bounce over %s", front ? front->metaObject()->className() : "");
+    });
+}
+
+bool repeats_the_closer(const read_key& key)
+{
+    const box_closer& c = last_closer();
+    return key.again && c.index == key.index && key.read_ms >= c.read_ms && key.read_ms - c.read_ms < k_box_deaf_ms;
+}
+
 // Hands the waiting keys, oldest first, to whichever dialog holds the keypad as each
 // one is handed over (a key may open or close a dialog). A key that opens a dialog
 // runs its event loop from here; the keys delivered meanwhile are taken from the same
@@ -194,6 +241,12 @@ void hand_out_waiting_keys()
                 h.waiting.removeFirst();
                 continue;
             }
+            // A box that only tells is closed by no key that was on its way as it showed.
+            if (!holder_holds_keys(holder)) {
+                qCInfo(lc_keypad, "panel key %d dropped: pressed before the box was seen", next.index);
+                h.waiting.removeFirst();
+                continue;
+            }
             for (read_key& waiting : h.waiting)
                 if (!waiting.held) {
                     waiting.held = true;
@@ -207,7 +260,16 @@ void hand_out_waiting_keys()
             qCInfo(lc_keypad, "panel key %d dropped: a box closed by itself", key.index);
             continue;
         }
+        if (repeats_the_closer(key)) {
+            qCInfo(lc_keypad, "panel key %d dropped: a repeat of the key that closed a box", key.index);
+            continue;
+        }
+        const QPointer<QObject> to = holder;
         QMetaObject::invokeMethod(holder, "do_uartkeypad_pressed", Qt::DirectConnection, Q_ARG(int, key.index));
+        if (to && is_box(to) && window_closed(to)) {
+            last_closer() = {key.index, key.read_ms};
+            tell_when_bounce_over(key.read_ms);
+        }
     }
 }
 
@@ -635,6 +697,9 @@ protected:
         auto* w = static_cast<QWidget*>(watched);
         switch (event->type()) {
         case QEvent::MouseButtonPress: {
+            // A touch between makes the next key a press of its own, not a repeat of
+            // the key that closed a box.
+            last_closer() = {};
             // The focus is given before the touch reaches anyone: the touch tells where it
             // landed. A touch a widget leaves to its parent is the same touch.
             const ulong at = static_cast<QMouseEvent*>(event)->timestamp();

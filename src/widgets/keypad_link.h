@@ -113,8 +113,13 @@ bool panel_keys_dropped_now();
 // "takes_keys" false), takes them now: the panel keys pressed at it meanwhile follow, in
 // order. In that moment a key the same as the one read just before it (within
 // k_box_deaf_ms: the bounce of the key that opened the box, the second press of a double
-// press) is dropped; any other waits for the box, and is dropped if the box closes first
-// (a touch answered it): it was meant for the box, never for the dialog beneath.
+// press) is dropped; any other waits for a question (its property "holds_keys"), and is
+// dropped if the box closes first (a touch answered it): it was meant for the box, never
+// for the dialog beneath. A box that only tells drops every key of that moment.
+// Whatever its kind, a box closed by a panel key takes that key's repeat (the same key
+// read next, within k_box_deaf_ms of it, no touch between: a bounce, a double press)
+// with it: the window in front next never gets it. The screen trace says "bounce over
+// <class>" of the dialog in front once that time is past.
 void keypad_keys_open(QObject* receiver);
 // The hot keys of a settings dialog: Escape and Home click `back`, "=" presses the key
 // with the focus frame or else `ok` (press_equals_key), F1 opens the backlight pop-up

@@ -164,6 +164,10 @@ void rvx_message_box::set_message(bool second_line, const QString& text)
 void rvx_message_box::set_message(bool second_line, const QVector<named_list>& parts, const QString& separator)
 {
     const QFontMetrics fm = (second_line ? ui->lblMsg2 : ui->lblMsg1)->fontMetrics();
+    // A report that names files (copied, kept, refused) is read name by name: it waits.
+    const bool names = std::any_of(parts.cbegin(), parts.cend(), [](const named_list& l) { return !l.names.isEmpty(); });
+    if (names && !is_question())
+        set_auto_close(false);
     const int room = has_whole_list(parts) ? k_max_whole_lines : k_max_wrapped_lines;
     const QString fitted = fit_lists(parts, separator, [&fm, room](const QString& text) { return fits_line(fm, text, room); });
     line_room[second_line ? 1 : 0] = room;
@@ -248,8 +252,10 @@ void rvx_message_box::set_timeout(int ticks)
 
 void rvx_message_box::set_kind(box_kind kind)
 {
-    const bool waits = kind == box_kind::state_lost || kind == box_kind::changed;
-    reports_not_done = kind == box_kind::not_done || waits;
+    // Only a plain notice and a question count down: a report of something not done says
+    // what failed or what to do, which a user who looked away must still find.
+    const bool waits = kind == box_kind::not_done || kind == box_kind::state_lost || kind == box_kind::changed;
+    reports_not_done = waits;
     if (waits)
         set_auto_close(false);
     keeps_by_default = kind == box_kind::drop_question;
@@ -274,6 +280,11 @@ bool rvx_message_box::takes_keys() const
     return keys_open || !deaf_at_first();
 }
 
+bool rvx_message_box::holds_keys() const
+{
+    return is_question();
+}
+
 void rvx_message_box::start_taking_keys()
 {
     keys_open = true;
@@ -290,8 +301,9 @@ void rvx_message_box::hold_key(const QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return;
     const auto* key = static_cast<const QKeyEvent*>(event);
-    // A held key's repeat, and the second press of a double press, answer nothing.
-    if (key->isAutoRepeat() || key_released_within(key->key(), k_box_deaf_ms))
+    // A held key's repeat, and the second press of a double press, answer nothing; nor
+    // does any key on a box that only tells: it was pressed before the box was read.
+    if (!holds_keys() || key->isAutoRepeat() || key_released_within(key->key(), k_box_deaf_ms))
         return;
     held_keys.append({key->key(), key->modifiers(), key->text()});
 }
@@ -451,6 +463,8 @@ void rvx_message_box::keyPressEvent(QKeyEvent* key)
     default:
         break;
     }
+    if (!isVisible())
+        note_key_closed_box(*key);
 }
 
 void rvx_message_box::do_uartkeypad_pressed(int n_idx)

@@ -13,17 +13,22 @@
 // presses the key with the frame, Home is Cancel. The keys keep their width while the
 // count on one of them runs down.
 //
-// A report that something the instrument held or was to keep is gone (box_kind::
-// state_lost), or that it changed (box_kind::changed), has no countdown: it waits for
-// Ok, and the screen trace says "waits rvx_message_box" as it shows.
+// A report that something was not done, or of what to do (box_kind::not_done), that
+// something the instrument held or was to keep is gone (box_kind::state_lost), or that
+// it changed (box_kind::changed), and any box whose line names files, has no countdown:
+// it waits for Ok, and the screen trace says "waits rvx_message_box" as it shows. Only
+// a plain notice counts down to Ok, and a question to Cancel.
 // Nor does a key bounce: a question, and a report that something was not done, take no
 // key (panel or keyboard) for their first half second on the screen, so that only a key
 // pressed after the box was seen answers or closes it; the screen trace says
-// "keys rvx_message_box" as a box starts taking keys. Of the panel's keys only the
-// repeat of the key read just before goes (keypad_keys_open): any other pressed at the
-// box waits and answers it then. So with the keyboard's: a repeat of a held key, or a
-// press of the key that went up just before (a double press), goes; any other press
-// waits for the box, and goes with it when a touch answers it first.
+// "keys rvx_message_box" as a box starts taking keys. On a question, of the panel's keys
+// only the repeat of the key read just before goes (keypad_keys_open): any other pressed
+// at the box waits and answers it then. So with the keyboard's: a repeat of a held key,
+// or a press of the key that went up just before (a double press), goes; any other press
+// waits for the box, and goes with it when a touch answers it first. A box that only
+// tells drops every key of its first moment: none closes it unread. A repeat of the key
+// that closed a box, panel's or keyboard's, reaches nothing behind it within
+// k_box_deaf_ms (keypad_link.h, focus_return.h).
 #include "app/base/file_io.h"
 #include "app/calfiles/next_start.h"
 #include "app/settings/settings_store.h"
@@ -56,7 +61,8 @@ constexpr int k_box_deaf_ms = 500;
 enum class box_kind {
     done,     // a notice that something was done, or a plain tip: OK alone, keys at once
     not_done, // a report that something was not done (could not be written, refused,
-              // nothing to act on) or a warning: OK alone, no key in its first moment
+              // nothing to act on), of what to do, or a warning: OK alone, no key in
+              // its first moment, and no countdown: a failure is read before it goes
     question, // OK and Cancel: no key in its first moment; silence answers Cancel
     // A question whose OK drops something recorded or stored (a file, a calibration, a
     // trend, settings): as a question, opening with the frame on Cancel, the key that
@@ -81,6 +87,7 @@ class rvx_message_box : public QDialog
 {
     Q_OBJECT
     Q_PROPERTY(bool takes_keys READ takes_keys)
+    Q_PROPERTY(bool holds_keys READ holds_keys)
 public:
     explicit rvx_message_box(QWidget* parent = nullptr);
     ~rvx_message_box() override;
@@ -111,6 +118,10 @@ public:
     // screen for k_box_deaf_ms: keys that come before are dropped. A notice of something
     // done takes keys at once.
     bool takes_keys() const;
+    // Whether a key pressed at the box before it takes keys waits and then answers it: a
+    // question's does (an answer typed as it shows); a box that only tells drops it, so
+    // that a key that was on its way closes nothing unread.
+    bool holds_keys() const;
 
 protected:
     bool event(QEvent* event) override;

@@ -199,7 +199,9 @@ private slots:
         QCOMPARE(text_of(s, "lblCalibrationOnOff"), QStringLiteral("Cal.Off"));
         QCOMPARE(driver.boxes().last(), QStringLiteral("Error: The calibration could not be saved | The disk is full. "
                                                        "The stored calibration is kept"));
-        QCOMPARE(driver.waiting_boxes(), QStringList{driver.boxes().last()});
+        // It stands until Ok, as each standard's prompt before it does.
+        QCOMPARE(driver.boxes().size(), 4);
+        QCOMPARE(driver.waiting_boxes(), driver.boxes());
         QByteArray stored;
         QVERIFY(read_file_bytes(g_data_dir + k_last_cal_file, &stored));
         QCOMPARE(stored, earlier);

@@ -410,32 +410,30 @@ private slots:
     }
 
     // A save that writes nothing says so instead of "File Operation Finished", and why:
-    // nothing to save, no stick, or what the disk said.
+    // nothing to save, no stick, or what the disk said; said until Ok, whatever stopped
+    // it, as every report of a failure is.
     void failed_saves_are_errors_data()
     {
         QTest::addColumn<int>("code");
         QTest::addColumn<bool>("calibrated");
         QTest::addColumn<QString>("fault"); // "pulled", "protected" or "full" stick, or "folder" protected
         QTest::addColumn<QString>("box");
-        // What the user meant to keep and the disk did not take is said until Ok; a save
-        // with nothing to save, or no stick to save on, lost nothing.
-        QTest::addColumn<bool>("waits");
         QTest::newRow("picture with no capture handed over")
-            << 4 << false << "" << "Error: There is nothing to save | " << false;
+            << 4 << false << "" << "Error: There is nothing to save | ";
         QTest::newRow("calibration with none in force")
-            << 1 << false << "" << "Error: There is no calibration to save | " << false;
+            << 1 << false << "" << "Error: There is no calibration to save | ";
         // A header alone is no recording.
         QTest::newRow("power meter data with no reading recorded")
-            << 9 << false << "" << "Error: No reading recorded | Try again once Run has recorded a reading" << false;
+            << 9 << false << "" << "Error: No reading recorded | Try again once Run has recorded a reading";
         QTest::newRow("data on a pulled stick")
-            << 5 << false << "pulled" << "Warning: External Storage Not Found. | " << false;
+            << 5 << false << "pulled" << "Warning: External Storage Not Found. | ";
         QTest::newRow("calibration on a write-protected stick")
-            << 1 << true << "protected" << "Error: The file could not be written | The disk is write-protected" << true;
+            << 1 << true << "protected" << "Error: The file could not be written | The disk is write-protected";
         QTest::newRow("calibration on a full stick")
-            << 1 << true << "full" << "Error: The file could not be written | The disk is full" << true;
+            << 1 << true << "full" << "Error: The file could not be written | The disk is full";
         // The instrument's own disk takes files; its folder does not: the folder is named.
         QTest::newRow("calibration in a write-protected folder")
-            << 1 << true << "folder" << "Error: The file could not be written | The folder is write-protected" << true;
+            << 1 << true << "folder" << "Error: The file could not be written | The folder is write-protected";
     }
     void failed_saves_are_errors()
     {
@@ -443,7 +441,6 @@ private slots:
         QFETCH(bool, calibrated);
         QFETCH(QString, fault);
         QFETCH(QString, box);
-        QFETCH(bool, waits);
         if (calibrated)
             QVERIFY(take_reference_calibration());
         else
@@ -472,7 +469,7 @@ private slots:
             });
         }
         QCOMPARE(boxes.boxes(), QStringList{box});
-        QCOMPARE(boxes.waiting_boxes(), waits ? QStringList{box} : QStringList());
+        QCOMPARE(boxes.waiting_boxes(), QStringList{box});
         for (const char* folder : {"MeasureData", "CalibrationData", "PowerMeterData", "mnt/usb"})
             QVERIFY(QDir(QString::fromLatin1(folder)).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
@@ -1526,8 +1523,8 @@ private slots:
             QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('|'))));
             // The calibration file asks first, then says it is done.
             QCOMPARE(boxes.shown("rvx_message_box"), code == 2 ? 2 : 1);
-            // Told until Ok that the kit changed, the refusal as a refusal.
-            QCOMPARE(boxes.waiting_boxes().size(), code == 2 ? 1 : 0);
+            // Told until Ok that the kit changed, and the refusal: the question alone counts down.
+            QCOMPARE(boxes.waiting_boxes().size(), 1);
             if (language == 1)
                 QCOMPARE(boxes.boxes().last(),
                          code == 2 ? QStringLiteral("Tip: File Operation Finished | f.csv was imported: it replaced the "

@@ -195,8 +195,8 @@ private slots:
         QCOMPARE(user.boxes(), QStringList{"Error: The settings could not be saved: SignalSetting.ini | The disk is "
                                            "full. The sweep, the kit and the calibration in force are kept"});
         // Nothing was taken and nothing lost (the dialog stays on the values chosen): a
-        // refusal like any other, which counts down.
-        QCOMPARE(user.waiting_boxes(), QStringList());
+        // refusal, said until Ok as every failure is.
+        QCOMPARE(user.waiting_boxes(), user.boxes());
         QVERIFY(d->isVisible());
         QCOMPARE(g_signal_setting.points_index, 3);
         QVERIFY(g_cal_on);
@@ -259,9 +259,9 @@ private slots:
         click(d.get(), "btnMeasureSetOK");
         QCOMPARE(user.boxes(), QStringList{box});
         const bool taken = box.startsWith(QLatin1String("Warning"));
-        // A sweep narrowed is not the one asked for: that box stands until Ok; a sweep
-        // refused changed nothing.
-        QCOMPARE(user.waiting_boxes(), taken ? user.boxes() : QStringList());
+        // A sweep narrowed is not the one asked for, a sweep refused was not done: either
+        // box stands until Ok.
+        QCOMPARE(user.waiting_boxes(), user.boxes());
         QCOMPARE(d->isVisible(), !taken);
         if (taken)
             QVERIFY(measure_setup::sweep_equal(measure_setup::stored_sweep(), {1805.0, 1880.0, points == "rbPoint551" ? 2 : 0}));

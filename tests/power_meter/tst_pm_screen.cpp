@@ -820,7 +820,8 @@ private slots:
                                   QStringLiteral("Warning: The recorded trend was dropped | "
                                                  "A TPM answered on the port; the trend was of a DPM"),
                                   10000);
-        QCOMPARE(answers.waiting_boxes(), QStringList{answers.boxes().last()});
+        // Both stand until Ok: the run stopped on a lost port, and the trend dropped.
+        QCOMPARE(answers.waiting_boxes(), answers.boxes());
         const QwtPlotItemList curves = screen->findChild<QwtPlot*>()->itemList(QwtPlotItem::Rtti_PlotCurve);
         QCOMPARE(curves.size(), 10);
         for (QwtPlotItem* curve : curves)

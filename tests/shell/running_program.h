@@ -508,6 +508,17 @@ public:
         return wait_for_screen(message.constData()) && box_takes_keys() && touch_key("rvx_message_box.btnOkA")
             && wait_for_screen("hidden rvx_message_box");
     }
+    // Waits until the box closed last by a panel key takes no more repeats of that key
+    // (the trace's "bounce over"): a deliberate second press of the key that closed it,
+    // with no touch between, waits for this, or it is dropped as a bounce.
+    bool bounce_over(int ms = 30000)
+    {
+        return QTest::qWaitFor([&] {
+            log += app.readAllStandardError();
+            const int closed = log.lastIndexOf("rvx.screens: hidden rvx_message_box\n");
+            return closed >= 0 && log.indexOf("rvx.screens: bounce over ", closed) >= 0;
+        }, ms) || fail(within("no \"bounce over\" after the box closed last", ms));
+    }
     // Waits until the message box shown last takes keys: at once for a notice, a moment
     // after it showed for a question (a key before that is dropped as a bounce). Other
     // lines may come before or after that one (the focus as the box is made active, a

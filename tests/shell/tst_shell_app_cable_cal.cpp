@@ -105,9 +105,16 @@ private slots:
         QVERIFY(p.wait_for_screen("shown rvx_measure_cable_cal"));
         QVERIFY2(p.wait_for_screen("focus rvx_measure_cable_cal.btnmeasureCableCalOK"), p.why(3000).constData());
         QVERIFY(p.press({key::enter}));
-        QVERIFY2(p.wait_for_log("rvx.screens: message Error: Cable calibration failed | "), p.why(3000).constData());
-        QVERIFY(p.box_takes_keys() && p.press({key::enter}));
+        // The failure is said until Ok: no count closes it unread.
+        const int asked = p.log.size();
+        QVERIFY2(p.answer_waiting_starting("message Error: Cable calibration failed | "), p.why(3000).constData());
         QVERIFY(p.wait_for_screen("hidden rvx_measure_cable_cal"));
+        // The next "=" is a press of its own, not a bounce of the one that closed the box.
+        QVERIFY2(QTest::qWaitFor([&] {
+                     p.log += p.app.readAllStandardError();
+                     return p.log.indexOf("rvx.screens: bounce over rvx_measure_distance_set\n", asked) >= 0;
+                 }, 30000),
+                 p.why(3000).constData());
         QVERIFY2(p.wait_for_screen("focus rvx_measure_distance_set.btnCableLengthCal"), p.why(3000).constData());
         QVERIFY(p.press({key::enter}));
         QCOMPARE(next_window_line(p), QByteArray("shown rvx_measure_cable_cal"));

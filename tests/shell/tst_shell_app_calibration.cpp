@@ -499,6 +499,53 @@ private slots:
         QVERIFY(p.end_by_sigterm());
     }
 
+    // On the calibration screen each standard's prompt waits for its answer however long
+    // the user takes to fit the standard at the cable's end: it runs no count that would
+    // cancel it unmeasured (the screen trace says it waits as it shows); "=" then
+    // measures the standard.
+    void each_standards_prompt_waits_for_its_answer()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
+        const QList<QPair<QByteArray, QByteArray>> standards{{"rvx_calibration.btnCalibrationOpen", "Open"},
+                                                             {"rvx_calibration.btnCalibrationShort", "Short"},
+                                                             {"rvx_calibration.btnCalibration50oms", "Load"}};
+        for (const auto& standard : standards) {
+            QVERIFY(p.touch_key(standard.first.constData()));
+            QVERIFY2(p.box_waits("message Tip: Please connect the '" + standard.second + "' calibration | "),
+                     p.why(2000).constData());
+            QVERIFY(p.box_takes_keys() && p.press({key::enter}));
+            QVERIFY2(p.wait_for_screen("hidden rvx_calibration_process"), p.why(2000).constData());
+        }
+        QVERIFY2(p.end_by_sigterm(), p.why(2000).constData());
+    }
+
+    // Freq RL with no calibration, F6: "Please Do Calibration", which waits; the panel's
+    // Home closes it, and a second Home right after it (a bounce, a double press, in one
+    // write of the keypad) is dropped with it: the measurement screen stays, and its F6
+    // shows the box again. Before, the second Home closed the screen behind the box.
+    void a_doubled_home_on_a_box_closes_the_box_only()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.enter_menu() && open_measurement(p, "rvx_main.btnMeasureFrequencyRL"));
+        QVERIFY(p.press({key::f6}));
+        QVERIFY2(p.box_waits(k_no_calibration_box), p.why(2000).constData());
+        QVERIFY(p.box_takes_keys());
+        QVERIFY(p.press({key::home, key::home}));
+        QVERIFY2(p.wait_for_screen("hidden rvx_message_box"), p.why(2000).constData());
+        QVERIFY(p.press({key::f6}));
+        const QByteArray next = p.next_screen_line_where(
+            [](const QByteArray& l) { return l.startsWith("hidden ") || l.startsWith("message "); });
+        QCOMPARE(next, k_no_calibration_box);
+        QVERIFY2(p.end_by_sigterm(), p.why(2000).constData());
+    }
+
     // Calibrated over 1..6000 MHz at 551 points; Calibration Parameter, the signal row
     // GSM900 Downlink (954 ... 960 MHz: 6 MHz, which no point count transforms to
     // distance), Ok. Opened from DTF-Return Loss, the sweep is refused before anything

@@ -122,6 +122,9 @@ private slots:
         if (!stick)
             QVERIFY2(p.answer("message Warning: External Storage Not Found. | "), p.why(3000).constData());
         QVERIFY2(p.wait_for_screen("focus rvx_save_import.btnSaveImportOK", 20000), p.why(3000).constData());
+        // The "=" that answered the box, pressed again, would be its bounce.
+        if (!stick)
+            QVERIFY2(p.bounce_over(), p.why(3000).constData());
         QVERIFY(p.press({key::enter}));
         QCOMPARE(next_window_line(p), QByteArray("shown rvx_message_box"));
         QVERIFY2(p.answer_starting("message Tip: File Operation Finished | "), p.why(3000).constData());
@@ -199,6 +202,7 @@ private slots:
         QVERIFY(p.press({key::digit(9), key::digit(9), key::enter}));
         QVERIFY2(p.answer("message Error: Minium Input Range: 1 m | Maxium Input Range: 13.7 m"),
                  p.why(3000).constData());
+        QVERIFY2(p.bounce_over(), p.why(3000).constData());
         QVERIFY(p.press({key::enter}));
         QCOMPARE(next_window_line(p), QByteArray("shown rvx_num_input"));
     }
@@ -235,6 +239,7 @@ private slots:
             // its entry again for the same value.
             QVERIFY(p.press({key::enter}));
             QVERIFY(p.wait_for_screen("hidden rvx_message_box"));
+            QVERIFY2(p.bounce_over(), p.why(3000).constData());
             QVERIFY(p.press({key::enter}));
             QVERIFY(p.wait_for_screen("shown rvx_num_input"));
             QVERIFY(p.press({key::digit(9), key::digit(9), key::digit(9), key::digit(9), key::digit(9), key::enter}));

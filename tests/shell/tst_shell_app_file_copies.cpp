@@ -225,15 +225,15 @@ private slots:
         for (int row = 0; row < ticked; ++row)
             QVERIFY2(p.touch_row(list, row), qPrintable(QStringLiteral("row %1 of %2").arg(row).arg(QLatin1String(list))));
         QVERIFY(p.touch_key("rvx_dlg_file_manager.btnCopyTo"));
-        // A copy that wrote files is told until Ok; one that wrote none may count down.
-        QVERIFY2(added.isEmpty() ? p.answer(told) : p.answer_waiting(told), p.why(2000).constData());
+        // Told until Ok, whether the copy wrote files or none: the box names them.
+        QVERIFY2(p.answer_waiting(told), p.why(2000).constData());
         // The files copied lost their ticks, those not copied kept theirs: Copy again
         // takes only what was left out, and says the same of it.
         if (!added.isEmpty()) {
             QVERIFY(p.touch_key("rvx_dlg_file_manager.btnCopyTo"));
             const QByteArray again = "message Nothing copied: No file was copied | "
                                      + told.mid(told.indexOf("| ") + 2, told.indexOf("; Copied") - told.indexOf("| ") - 2);
-            QVERIFY2(p.answer(again), p.why(2000).constData());
+            QVERIFY2(p.answer_waiting(again), p.why(2000).constData());
         }
         QVERIFY(p.touch_key("rvx_dlg_file_manager.btnHome") && p.wait_for_screen("hidden rvx_dlg_file_manager"));
         QVERIFY(p.end_by_sigterm());

@@ -402,6 +402,41 @@ private slots:
         QVERIFY2(text.contains("EthIp3=99\n"), text.constData());
     }
 
+    // Load Default on a disk with room for no settings file: refused, "Nothing was reset",
+    // and every file stays as it was. Setup then left by its Home with nothing changed
+    // tries no store, and so says nothing of one: before, its Home stored the system
+    // settings unasked and said they could not be saved and would return to their
+    // stored or default values. The file stays byte for byte.
+    void setup_left_after_a_refused_reset_says_nothing_of_a_store()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(shell_test::set_up_device(work.path(), [] {}));
+        const QMap<QString, QByteArray> before = files_below(work.path());
+        QVERIFY(before.contains(g_data_dir + k_system_setting_file));
+        running_program p;
+        p.app.limit = 100;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.enter_menu());
+        QVERIFY(p.touch_key("rvx_main.btnMainSystemSet") && p.wait_for_screen("shown rvx_dlg_sysset"));
+        QVERIFY(p.touch_key("rvx_dlg_sysset.btnLoadDefault"));
+        QVERIFY2(p.answer_ok("message Tip: Load Default Parameters? | The language, the display mode and every "
+                             "setting go back to their defaults"),
+                 p.why(2000).constData());
+        QVERIFY2(p.wait_for_screen_start("message Error: The settings could not be saved: "), p.why(2000).constData());
+        QVERIFY2(p.wait_for_log(" | The disk is full. Nothing was reset: every setting in force is kept\n"),
+                 p.why(2000).constData());
+        QVERIFY(p.box_takes_keys() && p.press({key::enter}));
+        QVERIFY2(p.wait_for_screen("hidden rvx_message_box"), p.why(2000).constData());
+        QVERIFY(p.touch_key("rvx_dlg_sysset.btnHome"));
+        const QByteArray next = p.next_screen_line_where(
+            [](const QByteArray& l) { return l.startsWith("hidden ") || l.startsWith("message "); });
+        QCOMPARE(next, QByteArray("hidden rvx_dlg_sysset"));
+        QVERIFY(p.end_by_sigterm());
+        QCOMPARE(files_below(work.path()).value(g_data_dir + k_system_setting_file),
+                 before.value(g_data_dir + k_system_setting_file));
+    }
+
     // Writes fail 3000 bytes short of the picture, inside the last block that a buffered
     // file writes only as it closes: F3 on DTF-RL says the screenshot could not be
     // written, and no picture is stored or cut, the one stored earlier with room included.

@@ -158,6 +158,58 @@ private slots:
         });
         QVERIFY2(line == "focus rvx_measure_distance_set.btnMeasureSetBack", (line + '\n' + p.log.right(2000)).constData());
     }
+
+    // Freq RL with no calibration, F6: "Please Do Calibration". The keyboard's Escape
+    // twice (a double press): the first closes the box, the second, 0.15 s later by the
+    // keyboard's clock, lands on the measurement screen and is dropped there. The screen
+    // stays, and F6 shows the box again. Before, the second Escape closed the screen.
+    void a_doubled_escape_on_a_box_closes_the_box_only()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        program_on_x x;
+        QVERIFY(x.start(work.path()));
+        running_program& p = x.p;
+        QVERIFY2(p.open_from_menu({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureFrequencyRL"}, "rvx_measure"),
+                 p.why(3000).constData());
+        QVERIFY(p.press({key::f6}));
+        QVERIFY2(x.keys_on("rvx_message_box.btnOkB"), x.why().constData());
+        QVERIFY(p.box_takes_keys());
+        const xcb_timestamp_t at = x.input.now();
+        QVERIFY(x.input.key(keysym::escape, true, at) && x.input.key(keysym::escape, false, at + 30));
+        QVERIFY(x.screen("hidden rvx_message_box"));
+        // The second press goes to the window the keyboard is on once the box has gone.
+        QVERIFY2(x.keys_on("rvx_measure.btnMeasureFile"), x.why().constData());
+        QVERIFY(x.input.key(keysym::escape, true, at + 150) && x.input.key(keysym::escape, false, at + 180));
+        QVERIFY(p.press({key::f6}));
+        const QByteArray next = p.next_screen_line_where(
+            [](const QByteArray& l) { return l.startsWith("hidden ") || l.startsWith("message "); });
+        QVERIFY2(next == "message Warning: Please Do Calibration | ", (next + '\n' + p.log.right(2000)).constData());
+    }
+
+    // Calibrated; on the calibration screen Open measured again, its prompt answered with
+    // the keyboard's "=", which stores the new calibration over the one in force. Short's
+    // prompt then takes the keyboard's first "=" as the panel's: Short is measured. Before,
+    // that "=" was lost and the prompt left to its count.
+    void the_keyboards_equals_answers_the_next_standards_prompt()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        program_on_x x;
+        QVERIFY(x.start(work.path()));
+        running_program& p = x.p;
+        QVERIFY2(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"), p.why(3000).constData());
+        QVERIFY2(p.measure_standards(), p.why(3000).constData());
+        for (const char* standard : {"rvx_calibration.btnCalibrationOpen", "rvx_calibration.btnCalibrationShort"}) {
+            QVERIFY(x.touched(standard));
+            QVERIFY2(x.keys_on("rvx_message_box.btnOkA"), x.why().constData());
+            QVERIFY(p.box_takes_keys());
+            QVERIFY(x.input.type(keysym::equal));
+            QVERIFY2(x.screen("shown rvx_calibration_process"), x.why().constData());
+            QVERIFY2(x.screen("hidden rvx_calibration_process"), x.why().constData());
+        }
+        QVERIFY(p.end_by_sigterm());
+    }
 };
 
 QTEST_MAIN(tst_shell_app_held_keys)

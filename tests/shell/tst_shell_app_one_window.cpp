@@ -163,7 +163,8 @@ void tst_shell_app_one_window::equals_on_a_box_over_a_dialog_closes_the_box_only
     QVERIFY(p.press({home_first ? key::home : key::enter}));
     QVERIFY2(p.wait_for_screen("hidden rvx_message_box"), p.why(3000).constData());
     // The next key goes to the dialog, its Back: a second OK would have shown the box
-    // again before it.
+    // again before it. Pressed once a bounce of the key that closed the box is over.
+    QVERIFY2(p.bounce_over(), p.why(3000).constData());
     QVERIFY(p.press({key::home}));
     const QByteArray next = next_window_line(p);
     QVERIFY2(next == "hidden " + dialog, (next + "\n" + p.log.right(3000)).constData());

@@ -879,8 +879,8 @@ private slots:
                  QStringLiteral("Error: The settings could not be saved: SystemSetting.ini, SignalSetting.ini, "
                                 "CableSetting.ini, DevTestSetting.ini | The disk is full. Nothing was reset: every "
                                 "setting in force is kept"));
-        // Nothing was lost: a refusal like any other, which counts down.
-        QCOMPARE(answer.waiting_boxes(), QStringList());
+        // Nothing was lost, but a refusal is said until Ok, as every failure is.
+        QCOMPARE(answer.waiting_boxes(), QStringList{answer.boxes().value(1)});
         QCOMPARE(g_signal_setting.start_freq, 700.0);
         QCOMPARE(g_signal_setting.points_index, 0);
         QCOMPARE(g_devtest_setting.cal_kit_type, 1);
@@ -938,10 +938,9 @@ private slots:
         QCOMPARE(answer.boxes().size(), 2);
         QCOMPARE(answer.boxes().value(1), QStringLiteral("Error: The settings could not be saved: %1 | The disk is "
                                                          "full. %2").arg(failed, kept));
-        // Files left with the defaults are state lost, said until Ok; a reset put back
-        // whole is a refusal like any other.
-        const bool put_back = kept.startsWith(QStringLiteral("Nothing was reset"));
-        QCOMPARE(answer.waiting_boxes(), put_back ? QStringList() : QStringList{answer.boxes().value(1)});
+        // Files left with the defaults are state lost, a reset put back whole a refusal:
+        // either is said until Ok.
+        QCOMPARE(answer.waiting_boxes(), QStringList{answer.boxes().value(1)});
         // In force: the settings before, the calibration with them.
         QCOMPARE(g_signal_setting.start_freq, 700.0);
         QCOMPARE(g_devtest_setting.cal_kit_type, 1);

@@ -137,20 +137,31 @@ private slots:
     }
 
     // A report that something held, or to be kept, is gone stands until Ok, and so does
-    // one that the kit, the calibration, a file or a setting changed: however long
-    // nobody looks (twenty ticks of its timer, twenty seconds), no count runs on its key
-    // and it does not go by itself; "=" closes it once it takes keys.
-    void a_report_of_lost_or_changed_state_waits_for_ok_data()
+    // one that the kit, the calibration, a file or a setting changed, one that something
+    // was not done or says what to do ("Cable calibration failed", "Please Do
+    // Calibration"), and a notice that names files: however long nobody looks (twenty
+    // ticks of its timer, twenty seconds), no count runs on its key and it does not go
+    // by itself; "=" closes it once it takes keys.
+    void a_box_that_must_be_read_waits_for_ok_data()
     {
         QTest::addColumn<int>("kind");
-        QTest::newRow("lost") << int(box_kind::state_lost);
-        QTest::newRow("changed") << int(box_kind::changed);
+        QTest::addColumn<bool>("names_files");
+        QTest::newRow("lost") << int(box_kind::state_lost) << false;
+        QTest::newRow("changed") << int(box_kind::changed) << false;
+        QTest::newRow("not done") << int(box_kind::not_done) << false;
+        QTest::newRow("not done, naming files") << int(box_kind::not_done) << true;
+        QTest::newRow("a notice naming files") << int(box_kind::done) << true;
     }
-    void a_report_of_lost_or_changed_state_waits_for_ok()
+    void a_box_that_must_be_read_waits_for_ok()
     {
         QFETCH(int, kind);
+        QFETCH(bool, names_files);
         rvx_message_box box;
         box.set_kind(box_kind(kind));
+        box.set_message(false, QStringLiteral("line"));
+        if (names_files)
+            box.set_message(true, {listed(QStringLiteral("Not copied: %1"), {QStringLiteral("a.csv"), QStringLiteral("b.csv")})},
+                            QStringLiteral("; "));
         box.show();
         for (int i = 0; i < 20; ++i)
             tick(box);
@@ -361,9 +372,11 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<bool>("closes");
         QTest::addColumn<bool>("ok");
+        // No row closes its box with the key the row before closed one with: that would be
+        // a repeat of the key that closed a box, which the next box never gets.
+        QTest::newRow("Home on a notice") << 1 << 20 << true << true;
         QTest::newRow("= on a question") << 0 << 13 << true << true;
         QTest::newRow("Escape on a question") << 0 << 20 << true << false;
-        QTest::newRow("Home on a notice") << 1 << 20 << true << true;
         QTest::newRow("digit") << 0 << 1 << false << true;
         QTest::newRow("no key") << 0 << 25 << false << true;
         QTest::newRow("outside the table") << 0 << 40 << false << true;
@@ -1194,6 +1207,111 @@ private slots:
         // Its "No More Alarm" box shows unticked, as every box to tick does.
         const QStringList unseen = screen_checks::unchecked_box_problems(&notice);
         QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(QStringLiteral("; "))));
+    }
+    // The two below close boxes by panel keys last: a key of a test after them, within a
+    // bounce of theirs, would be dropped as a repeat.
+
+    // A key pressed in the first moment of a box, panel's or keyboard's, other than a
+    // bounce: a question keeps it and is answered by it once it takes keys; a box that
+    // only tells, as the start's "files not read" that is told once, drops it and
+    // stands until a key pressed once it was seen.
+    void a_key_of_the_first_moment_answers_a_question_only_data()
+    {
+        QTest::addColumn<bool>("question");
+        QTest::addColumn<bool>("keyboard");
+        // A panel "=" that closes a box is not followed by the next row's own within a
+        // bounce: that one would be dropped as its repeat.
+        for (const bool question : {true, false})
+            for (const bool keyboard : {false, true})
+                QTest::addRow("%s, %s", question ? "question" : "files not read", keyboard ? "keyboard" : "panel")
+                    << question << keyboard;
+    }
+    void a_key_of_the_first_moment_answers_a_question_only()
+    {
+        QFETCH(bool, question);
+        QFETCH(bool, keyboard);
+        constexpr int k_dot = 0, k_equals = 13;
+        // A file of its own for each row: a file is told once in a run.
+        take_refused_files();
+        note_refused_file(QStringLiteral("settings/FirstMoment%1%2.ini").arg(int(question)).arg(int(keyboard)),
+                          bounded_read{read_status::not_regular, 0},
+                          QT_TRANSLATE_NOOP("QObject", "Its defaults are in force"));
+        // Another key went up last: the "=" below is no double press of it.
+        QWidget behind;
+        QTest::keyClick(&behind, Qt::Key_A);
+        bool first_moment = false, open_after = false, closed_by_a_later_key = false;
+        const std::function<void(rvx_message_box*)> act = [&](rvx_message_box* box) {
+            first_moment = !box->takes_keys();
+            if (keyboard) {
+                QTest::keyClick(box, Qt::Key_Equal);
+            } else {
+                emit g_keypad_thread->uartkeypad_pressed(k_dot);
+                emit g_keypad_thread->uartkeypad_pressed(k_equals);
+            }
+            QTRY_VERIFY(box->takes_keys());
+            // The keys it held, if any, are handed to it from the event loop.
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            open_after = box->isVisible();
+            if (open_after) {
+                emit g_keypad_thread->uartkeypad_pressed(k_equals);
+                closed_by_a_later_key = !box->isVisible();
+            }
+        };
+        // Right after the box showed, from its own event loop: its first moment.
+        front_dialog::show_hook hook([&](QWidget* w) {
+            auto* box = qobject_cast<rvx_message_box*>(w);
+            if (box)
+                QTimer::singleShot(0, box, [&, box] { act(box); });
+        });
+        if (question)
+            run_message_box(nullptr, 1, box_kind::question, QStringLiteral("question"));
+        else
+            tell_files_not_read(nullptr);
+        QVERIFY(first_moment);
+        QCOMPARE(open_after, !question);
+        QCOMPARE(closed_by_a_later_key, !question);
+    }
+
+    // A box closed by a panel key, and the same key read right after it (a bounce, a
+    // second Home 0.1 s later): the window in front again does not get it, whatever kind
+    // the box was. Another key right after it does.
+    void a_repeat_of_the_panel_key_that_closed_a_box_reaches_nothing_behind_it_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("closing_key");
+        QTest::addColumn<int>("next_key");
+        QTest::addColumn<bool>("behind_closes");
+        constexpr int k_escape = 20, k_equals = 13;
+        QTest::newRow("warning, Home twice") << int(box_kind::not_done) << k_escape << k_escape << false;
+        QTest::newRow("question, Home twice") << int(box_kind::question) << k_escape << k_escape << false;
+        QTest::newRow("notice, = twice") << int(box_kind::done) << k_equals << k_equals << false;
+        QTest::newRow("warning, Home then =") << int(box_kind::not_done) << k_escape << k_equals << true;
+    }
+    void a_repeat_of_the_panel_key_that_closed_a_box_reaches_nothing_behind_it()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, closing_key);
+        QFETCH(int, next_key);
+        QFETCH(bool, behind_closes);
+        // The window behind: a notice that takes keys at once, and closes on "=" or Home.
+        rvx_message_box behind;
+        behind.set_auto_close(false);
+        behind.show();
+        QVERIFY(behind.takes_keys());
+        {
+            rvx_message_box box;
+            box.set_kind(box_kind(kind));
+            box.set_auto_close(false);
+            box.show();
+            QTRY_VERIFY(box.takes_keys());
+            emit g_keypad_thread->uartkeypad_pressed(closing_key);
+            QVERIFY(!box.isVisible());
+            QVERIFY(keypad_attached(&behind));
+            emit g_keypad_thread->uartkeypad_pressed(next_key);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(!behind.isVisible(), behind_closes);
     }
 };
 
