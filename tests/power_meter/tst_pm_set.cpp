@@ -477,7 +477,9 @@ private slots:
         QVERIFY(d.isVisible());
         QCOMPARE(d.frq, 2000.0);
         QVERIFY(!QFile::exists(settings_file_path(k_tpm_setting_file)));
-        // The dialog has the keypad back.
+        // The dialog has the keypad back. An Escape read next would be a repeat of the one
+        // that closed the box, dropped with it: a touch between makes it a press of its own.
+        QTest::mouseClick(&d, Qt::LeftButton, {}, QPoint(2, 2));
         emit g_keypad_thread->uartkeypad_pressed(20);
         QVERIFY(!d.isVisible());
     }

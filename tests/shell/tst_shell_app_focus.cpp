@@ -137,10 +137,10 @@ private slots:
     }
 
     // Save Data with no calibration in force says there is nothing to save, not that the
-    // disk failed. The box left to time out, and the save dialog closing after it, give
-    // the focus back: the screen under them shows a focus, and a Tab walks on among its
-    // keys.
-    void focus_comes_back_after_a_box_times_out()
+    // disk failed, and waits to be read. The box answered by a touch, and the save dialog
+    // closing after it, give the focus back: the screen under them shows a focus, and a
+    // Tab walks on among its keys.
+    void focus_comes_back_after_a_box_and_its_dialog_close()
     {
         QTemporaryDir work;
         QVERIFY(work.isValid());
@@ -154,8 +154,9 @@ private slots:
         QVERIFY(p.wait_for_screen("hidden rvx_enumerate_external_disk"));
         QVERIFY(p.touch_key("rvx_save_import.btnSaveImportOK"));
         QVERIFY2(p.wait_for_screen("message Error: There is no calibration to save | "), p.why(3000).constData());
-        // Nobody answers: the box closes by itself after its count.
-        QVERIFY(p.wait_for_screen("hidden rvx_message_box", 30000));
+        // A failure waits for its key; the touch that answers takes the focus with it.
+        QVERIFY(p.touch_key("rvx_message_box.btnOkB"));
+        QVERIFY(p.wait_for_screen("hidden rvx_message_box"));
         QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
         QVERIFY(p.type_key(program_test::keysym::tab));
         QByteArray line;

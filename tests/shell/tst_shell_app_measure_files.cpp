@@ -666,6 +666,9 @@ private slots:
                               "At the next start they return to their stored or default values"),
                      p.why(2000).constData());
         QVERIFY2(p.wait_for_screen("hidden rvx_system_set_backlight"), p.why(2000).constData());
+        // An "=" pressed at once would be the bounce of the one that answered that box.
+        if (full)
+            QVERIFY2(p.bounce_over(), p.why(3000).constData());
         QVERIFY(p.press({key::enter}));
         QVERIFY2(p.wait_for_screen("hidden rvx_message_box"), p.why(2000).constData());
         QVERIFY2(p.wait_for_screen("hidden rvx_save_import"), p.why(2000).constData());

@@ -77,6 +77,26 @@ QByteArray bytes_of(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// No power meter answers here: its screen closes with a box of its own, a failure that
+// waits for its key. When that box comes before the one telling a file not read, it is
+// answered: the screen closes, and the menu tells the file as it comes back.
+bool meter_box_answered_if_first(program_test::running_program& p, const QByteArray& told)
+{
+    const QByteArray meter = "message Error: The power meter port ";
+    // Neither within the time: the waits after this one say which is missing.
+    (void)QTest::qWaitFor(
+        [&] {
+            p.log += p.app.readAllStandardError();
+            return p.log.contains(told) || p.log.contains(meter);
+        },
+        60000);
+    const int at_told = p.log.indexOf(told);
+    const int at_meter = p.log.indexOf(meter);
+    if (at_meter < 0 || (at_told >= 0 && at_told < at_meter))
+        return true;
+    return p.answer_waiting_starting(meter);
+}
+
 bool write_bytes(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
@@ -180,6 +200,7 @@ private slots:
             not_read_box(false, QStringLiteral("port_pm.ini: %1. The power meter's default port is used; the file is "
                                                "kept as it is")
                                     .arg(cause));
+        QVERIFY2(meter_box_answered_if_first(p, port_told), p.why(2000).constData());
         QVERIFY2(p.box_waits(port_told), p.why(2000).constData());
 
         QVERIFY2(p.end_by_sigterm(), p.why(2000).constData());
@@ -309,6 +330,7 @@ private slots:
         if (screen == QLatin1String("rvx_dlg_power_meter")) {
             // No meter answers here: the screen closes with a box of its own, before or
             // after this one.
+            QVERIFY2(meter_box_answered_if_first(p, told), p.why(3000).constData());
             QVERIFY2(p.box_waits(told), p.why(3000).constData());
         } else {
             QVERIFY2(p.answer_waiting(told), p.why(3000).constData());
