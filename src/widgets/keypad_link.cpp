@@ -210,6 +210,16 @@ bool repeats_the_closer(const read_key& key)
     return key.again && c.index == key.index && key.read_ms >= c.read_ms && key.read_ms - c.read_ms < k_box_deaf_ms;
 }
 
+} // namespace
+
+bool panel_key_repeats_the_closer_now(int index)
+{
+    const box_closer& c = last_closer();
+    const qint64 now = key_clock_ms();
+    return c.index == index && now >= c.read_ms && now - c.read_ms < k_box_deaf_ms;
+}
+
+namespace {
 // Hands the waiting keys, oldest first, to whichever dialog holds the keypad as each
 // one is handed over (a key may open or close a dialog). A key that opens a dialog
 // runs its event loop from here; the keys delivered meanwhile are taken from the same

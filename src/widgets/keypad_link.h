@@ -121,6 +121,9 @@ bool panel_keys_dropped_now();
 // with it: the window in front next never gets it. The screen trace says "bounce over
 // <class>" of the dialog in front once that time is past.
 void keypad_keys_open(QObject* receiver);
+// Whether the panel key `index`, read now, would be dropped as a repeat of the key that
+// closed a box: a deliberate second press waits until it would not.
+bool panel_key_repeats_the_closer_now(int index);
 // The hot keys of a settings dialog: Escape and Home click `back`, "=" presses the key
 // with the focus frame or else `ok` (press_equals_key), F1 opens the backlight pop-up
 // with the keypad handed over from `owner`. A null button leaves its key unused. True

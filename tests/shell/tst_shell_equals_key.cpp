@@ -581,16 +581,18 @@ private slots:
         QCOMPARE(focus_name(d.get()), QLatin1String(c.value_key));
 
         answers.then_back(); // the entry, open again, is left
+        // A second "=" at once would be the bounce of the one that closed the box.
+        QTRY_VERIFY(!panel_key_repeats_the_closer_now(k_panel_equal));
         emit g_keypad_thread->uartkeypad_pressed(k_panel_equal);
         QVERIFY(answers.done());
         QCOMPARE(answers.shown(c.entry), 2);
         QCOMPARE(ok_clicks.count(), 0);
     }
 
-    // The range box of a value typed beyond its range, left to close by itself: an "="
-    // pressed as it goes is dropped, and neither opens the entry again nor accepts the
-    // dialog behind it; a moment later "=" reaches the dialog again.
-    void an_equals_for_a_box_that_closed_by_itself_reaches_nothing_behind_it()
+    // The range box of a value typed beyond its range waits for its key; closed by "=",
+    // an "=" pressed as it goes (a bounce) is dropped, and neither opens the entry again
+    // nor accepts the dialog behind it; a moment later "=" reaches the dialog again.
+    void an_equals_as_a_box_closes_reaches_nothing_behind_it()
     {
         std::unique_ptr<QDialog> d(made_in_mode<rvx_measure_distance_set>(0)());
         QAbstractButton* ok = shown_with_ok_counted(d.get(), "btnMeasureSetOK");
@@ -599,7 +601,10 @@ private slots:
         auto* stop_key = d->findChild<QAbstractButton*>(QStringLiteral("edtmeasureSetDistanceEnd"));
         modal_answers answers(d.get());
         answers.then(panel_typed(QStringLiteral("99")));
-        answers.then(modal_answers::leave_alone); // the range box counts down and closes
+        answers.then([](QDialog* box) { // the range box, closed by "="
+            QVERIFY(qobject_cast<rvx_message_box*>(box));
+            emit g_keypad_thread->uartkeypad_pressed(k_panel_equal);
+        });
         answers.then_back();                       // the entry, when "=" opens it again
         equals_as_box_hides reaching;
         touch(stop_key);
