@@ -82,19 +82,25 @@ QByteArray bytes_of(const QString& path)
 // answered: the screen closes, and the menu tells the file as it comes back.
 bool meter_box_answered_if_first(program_test::running_program& p, const QByteArray& told)
 {
-    const QByteArray meter = "message Error: The power meter port ";
-    // Neither within the time: the waits after this one say which is missing.
+    const QByteArray shown = "rvx.screens: shown rvx_dlg_power_meter\n";
+    const QByteArray prefix = "rvx.screens: ";
+    QByteArray first; // the first box shown over the power meter screen
+    // None within the time: the waits after this one say what is missing.
     (void)QTest::qWaitFor(
         [&] {
             p.log += p.app.readAllStandardError();
-            return p.log.contains(told) || p.log.contains(meter);
+            const int from = p.log.lastIndexOf(shown);
+            const int at = from < 0 ? -1 : p.log.indexOf(prefix + "message ", from);
+            const int eol = at < 0 ? -1 : p.log.indexOf('\n', at);
+            if (eol < 0)
+                return false;
+            first = p.log.mid(at + prefix.size(), eol - at - prefix.size());
+            return true;
         },
         60000);
-    const int at_told = p.log.indexOf(told);
-    const int at_meter = p.log.indexOf(meter);
-    if (at_meter < 0 || (at_told >= 0 && at_told < at_meter))
+    if (first.isEmpty() || first == told)
         return true;
-    return p.answer_waiting_starting(meter);
+    return p.answer_waiting_starting(first);
 }
 
 bool write_bytes(const QString& path, const QByteArray& bytes)
