@@ -8,6 +8,7 @@
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "widgets/plot.h"
+#include "widgets/rvx_message_box.h"
 #include "widgets/screen_checks.h"
 #include "spectrum_test_util.h"
 #include "widgets/trace_screen_style.h"
@@ -588,7 +589,14 @@ private slots:
         QCOMPARE(field->text(), QStringLiteral("5.5"));
         s.do_uartkeypad_pressed(k_f5);  // command keys do nothing while typing
         QVERIFY(s.side_bar_visible);
-        s.do_uartkeypad_pressed(k_equal);  // commits: 5.5 is below the start, refused
+        // Commits: 5.5 is below the start, refused by a box that waits for its key.
+        bool refused = false;
+        act_on_next_modal<rvx_message_box>([&refused](rvx_message_box* box) {
+            refused = true;
+            box->accept();
+        });
+        s.do_uartkeypad_pressed(k_equal);
+        QVERIFY(refused);
         QVERIFY(!W(s, "sWidSpectrumLeftMenuInput")->isVisible());
 
         // A press on the plot writes the picked frequency with two decimals.
