@@ -249,6 +249,13 @@ void rvx_calibration_set::on_btnCalibrationSetOK_clicked()
             return;
         keypad_detach_self();
     }
+    // A sweep or kit that turns the calibration off is asked first (the keypad is off
+    // this dialog: the box takes it alone); Cancel leaves the dialog open as it is. The
+    // full-band kit chosen was asked about as it was ticked.
+    if (changed && !measure_setup::calibration_off_agreed(nullptr, sweep, {cal_kit_type, cal_open_phase, cal_short_phase})) {
+        keypad_attach_self();
+        return;
+    }
     const store_failures before = store_failure_counts();
     const settings_snapshot settings_before;
     if (changed || signal_name != g_signal_setting.signal_name) {

@@ -158,9 +158,7 @@ QString general_number(double value)
 QStringList calibration_question_lines(int code, double start, double stop, int points_index,
                                        const calibration_kit& kit_before, const calibration_kit& kit_brought)
 {
-    const QString sweep = QObject::tr("%1 - %2 MHz, %3 points")
-                              .arg(general_number(start), general_number(stop))
-                              .arg(points_for_index(points_index));
+    const QString sweep = measure_setup::sweep_text({start, stop, points_index});
     if (category_of(code) == calibration) {
         const QString file = QObject::tr("The file's calibration: %1").arg(sweep);
         const calibration_kit kit = kit_taken_with_terms(kit_brought, kit_before);

@@ -7,6 +7,7 @@
 #include "widgets/range_entry.h"
 #include "widgets/rvx_num_input.h"
 
+#include "app/calfiles/calibration_kits.h"
 #include "app/state/state_settings.h"
 #include "app/base/sweep_in_force.h"
 #include "widgets/rvx_message_box.h"
@@ -53,6 +54,25 @@ bool run_standard_pick(QObject* owner, double* start, double* stop, QString* nam
         frame_to_accept_key(owner);
     }
     return accepted;
+}
+
+bool calibration_off_agreed(QObject* owner, const sweep_def& sweep, const calibration_kit& kit)
+{
+    if (!sweep_change_turns_calibration_off(sweep, kit))
+        return true;
+    const bool sweep_changes = !file_sweep_in_force(sweep.start, sweep.stop, sweep.points_index);
+    const bool kit_changes = !same_calibration_kit(calibration_kit_in_force(), kit);
+    const QString wanted = sweep_text(sweep);
+    const QString question = !kit_changes ? QObject::tr("Change the sweep to %1?").arg(wanted)
+        : !sweep_changes ? QObject::tr("Change the kit to %1?").arg(kit_name(kit))
+                         : QObject::tr("Change the sweep to %1 and the kit to %2?").arg(wanted, kit_name(kit));
+    return run_message_box(owner, 1, box_kind::drop_question, question,
+                           QObject::tr("The calibration in force goes off"));
+}
+
+bool calibration_off_agreed(QObject* owner, const sweep_def& sweep)
+{
+    return calibration_off_agreed(owner, sweep, calibration_kit_in_force());
 }
 
 void tell_if_narrowed(QObject* owner, const sweep_def& wanted)

@@ -289,6 +289,10 @@ void rvx_measure_distance_set::on_btnMeasureSetOK_clicked()
             break;
         }
     }
+    // A point count or band that turns the calibration off is asked first, as an import
+    // of another sweep is; Cancel leaves the dialog open on the values chosen.
+    if (!measure_setup::calibration_off_agreed(this, {work.start_freq, work.stop_freq, work.points_index}))
+        return;
     work.start_distance = coming.start_distance;
     work.end_distance = coming.end_distance;
     const store_failures before = store_failure_counts();

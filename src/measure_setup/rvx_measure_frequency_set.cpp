@@ -71,6 +71,12 @@ void rvx_measure_frequency_set::on_btnMeasureSetOK_clicked()
 {
     const measure_setup::sweep_def sweep{start_freq, stop_freq, points_index};
     changed = !measure_setup::sweep_equal(sweep, measure_setup::stored_sweep());
+    // A sweep that turns the calibration off is asked first; Cancel leaves the dialog
+    // open on the values chosen.
+    if (changed && !measure_setup::calibration_off_agreed(this, sweep)) {
+        changed = false;
+        return;
+    }
     if (changed || signal_name != g_signal_setting.signal_name) {
         const store_failures before = store_failure_counts();
         const settings_snapshot settings_before;

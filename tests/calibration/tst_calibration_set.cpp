@@ -169,7 +169,10 @@ private slots:
         }
         const QString told = "Tip: In force: 954 ... 960 MHz, 551 points, with the calibration off | "
                              "DTF needs a span of at least 55 MHz at 551 points; this one is 6 MHz";
-        QCOMPARE(driver.boxes(), QStringList{told});
+        // Taken once the calibration going off is agreed to.
+        QCOMPARE(driver.boxes(), (QStringList{"Warning: Change the sweep to 954 - 960 MHz, 551 points? | The "
+                                              "calibration in force goes off",
+                                              told}));
         QCOMPARE(driver.waiting_boxes(), QStringList{told});
         QVERIFY(!d.isVisible());
         QCOMPARE(g_signal_setting.start_freq, 954.0);
@@ -267,6 +270,40 @@ private slots:
         QVERIFY(file_bytes(settings_file_path(k_cable_setting_file)).contains("CableRl=0.325"));
     }
 
+    // The question before Ok turns the calibration off, at its longest (another sweep
+    // and another kit, with long phases), reads whole in every language; Cancel keeps
+    // the dialog open and everything in force.
+    void the_calibration_off_question_reads_in_every_language_data() { add_language_rows(); }
+    void the_calibration_off_question_reads_in_every_language()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        language_scope lang(catalogue, language);
+        QVERIFY(lang.loaded);
+        rvx_calibration_set d(nullptr);
+        d.show();
+        d.start_freq = 1234.5;
+        d.stop_freq = 5678.5;
+        d.points_index = 3;
+        d.cal_open_phase = -179.5;
+        d.cal_short_phase = -35.25;
+        QStringList problems;
+        modal_answers answers(&d);
+        answers.guard();
+        answers.act = [&](QDialog* box) {
+            problems << box_problems(box, language);
+            save_shot(box, QStringLiteral("calibration_off_question_%1").arg(language));
+            modal_answers::answer_box(box, false);
+        };
+        button(d, "btnCalibrationSetOK")->click();
+        QCOMPARE(answers.shown("rvx_message_box"), 1);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('|'))));
+        QVERIFY(d.isVisible());
+        QCOMPARE(int(g_cal_on), 1);
+        QCOMPARE(g_signal_setting.points_index, 2);
+        QCOMPARE(g_devtest_setting.cal_open_phase, -20.0);
+    }
+
     void a_changed_kit_alone_switches_the_calibration_off()
     {
         rvx_calibration_set d(nullptr);
@@ -276,11 +313,15 @@ private slots:
         driver.act = [](QDialog* input) {
             if (is(input, "rvx_num_input"))
                 type_number(input, QStringLiteral("-15"));
+            modal_answers::answer_box(input, true);
         };
         button(d, "edtCalibrationInitPhase_Open")->click();
         QCOMPARE(d.cal_open_phase, -15.0);
         QCOMPARE(button(d, "edtCalibrationInitPhase_Open")->text(), QStringLiteral("-15"));
         QTest::keyClick(&d, Qt::Key_Equal); // "=" is Ok
+        // Asked first, as the calibration goes off; agreed to.
+        QCOMPARE(driver.boxes(), QStringList{"Warning: Change the kit to User Define (-15 / -20)? | The calibration "
+                                             "in force goes off"});
         QCOMPARE(g_devtest_setting.cal_open_phase, -15.0);
         QCOMPARE(int(g_cal_on), 0);
         QCOMPARE(int(g_cal_std_done[0] + g_cal_std_done[1] + g_cal_std_done[2]), 0);
@@ -630,7 +671,8 @@ private slots:
                 modal_answers::answer_box(box, true);
             };
             button(d, "btnCalibrationSetOK")->click();
-            QCOMPARE(answers.shown("rvx_message_box"), 1);
+            // A sweep taken from the menu turns the calibration off: asked first.
+            QCOMPARE(answers.shown("rvx_message_box"), w.changed && !w.from_dtf ? 2 : 1);
             QVERIFY2(problems.isEmpty(), qPrintable(QLatin1String(w.name) + QStringLiteral(": ")
                                                     + problems.join(QLatin1Char('|'))));
             if (d.isVisible())
@@ -653,9 +695,11 @@ private slots:
                 d->findChild<QRadioButton*>(QStringLiteral("rbPoint275"))->click();
                 button(*d, "btnCalibrationSetOK")->click();
             }
+            modal_answers::answer_box(d, true);
         };
         button(s, "btnCalibrationSet")->click();
-        QCOMPARE(driver.classes(), QStringList{"rvx_calibration_set"});
+        // The question before the calibration goes off, agreed to.
+        QCOMPARE(driver.classes(), (QStringList{"rvx_calibration_set", "rvx_message_box"}));
         QCOMPARE(text_of(s, "lblCalibrationPointVision"), QStringLiteral("275"));
         QCOMPARE(text_of(s, "lblCalibrationOnOff"), QStringLiteral("Cal.Off"));
     }

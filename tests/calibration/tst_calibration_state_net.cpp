@@ -145,8 +145,8 @@ private slots:
     // Ecal over the default sweep, then the manual kit's phases changed under the
     // electronic kit: User Define 30/-35.5 and the electronic kit in one visit of
     // Calibration Parameter (seed 13), User Define -35.5/30 and the electronic kit on a
-    // second visit (seed 1). The terms re-derived from the same kit files are the ones
-    // they gave, and the rules hold.
+    // second visit (seed 1), every question answered Yes. The terms re-derived from the
+    // same kit files are the ones they gave, and the rules hold.
     void the_manual_phases_leave_the_electronic_kit_alone_data()
     {
         QTest::addColumn<quint64>("seed");
@@ -161,6 +161,7 @@ private slots:
         QVERIFY(QDir::setCurrent(disk.path()));
         std::srand(unsigned(seed));
         run r(seed);
+        r.always_yes = true;
         first_start(r);
         r.steps << QStringLiteral("first start");
         ecal_then_phases_under_electronic_kit(r);

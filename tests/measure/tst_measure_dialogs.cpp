@@ -5,6 +5,7 @@
 #include "files/rvx_save_import.h"
 #include "measure_setup/rvx_measure_distance_set.h"
 #include "measure_setup/rvx_measure_frequency_set.h"
+#include "widgets/modal_answers.h"
 #include "widgets/widgets_test_util.h"
 
 #include "app/state/calibration_in_force.h"
@@ -70,9 +71,14 @@ private slots:
         QFETCH(bool, written);
         rvx_measure_frequency_set d(nullptr);
         d.show();
+        modal_answers user(&d);
         d.start_freq = 100.0;
         d.do_uartkeypad_pressed(key);
         QVERIFY(!d.isVisible());
+        // "=" takes the sweep once the calibration going off is agreed to.
+        QCOMPARE(user.boxes(), written ? QStringList{"Warning: Change the sweep to 100 - 6000 MHz, 551 points? | The "
+                                                     "calibration in force goes off"}
+                                       : QStringList());
         QCOMPARE(d.changed, written);
         QCOMPARE(g_signal_setting.start_freq, written ? 100.0 : 1.0);
         // A changed sweep switches the calibration off; Back leaves it on.

@@ -698,7 +698,16 @@ private slots:
             });
             qobject_cast<QAbstractButton*>(W(s, "btnMeasureSet"))->click();
             QVERIFY(answers.done());
-            QCOMPARE(answers.classes(), QStringList{QStringLiteral("rvx_measure_distance_set")});
+            // Another point count turns the calibration off, which is asked (and agreed to).
+            QCOMPARE(answers.classes(), (kept ? QStringList{QStringLiteral("rvx_measure_distance_set")}
+                                              : QStringList{QStringLiteral("rvx_measure_distance_set"),
+                                                            QStringLiteral("rvx_message_box")}));
+            if (!kept) {
+                const QString asked = answers.boxes().value(0);
+                QVERIFY2(asked.startsWith(QStringLiteral("Warning: Change the sweep to "))
+                             && asked.endsWith(QStringLiteral(", 1103 points? | The calibration in force goes off")),
+                         qPrintable(asked));
+            }
             if (key == QLatin1String("rbWinFun3")) {
                 QCOMPARE(g_devtest_setting.window_index, 3);
                 QVERIFY(g_trace_measured[0]); // the same sweep, transformed anew
@@ -715,9 +724,9 @@ private slots:
                 for (int i = 0; i < n; ++i)
                     QCOMPARE(-drawn[i], memory[i]);
             } else {
-                QTRY_COMPARE(answers.log.size(), 2);
+                QTRY_COMPARE(answers.log.size(), 3);
                 // The memory's own range, in its unit, and that it comes back with it.
-                const QString told = answers.boxes().value(0);
+                const QString told = answers.boxes().value(1);
                 QVERIFY2(told.startsWith(QStringLiteral("Warning: The memory was taken at another range: 0.0 - 40.0 m, "))
                              && told.endsWith(QStringLiteral(", 551 points | It shows again once that range is in force")),
                          qPrintable(told));
@@ -2598,6 +2607,9 @@ private slots:
                     choose(d);
                     click(d, "btnCalibrationSetOK");
                 });
+                // Away from the calibrated sweep the calibration goes off: asked first, Ok.
+                if (key == "rbPoint275")
+                    answers.then([](QDialog* d) { modal_answers::answer_box(d, true); });
                 answers.then_click("btnCalibrationHome");
                 qobject_cast<QAbstractButton*>(W(s, "btnMeasureCalibration"))->click();
             } else {

@@ -153,10 +153,15 @@ private slots:
         g_devtest_setting.cal_kit_type = 0;
         rvx_measure_frequency_set d(nullptr);
         d.show();
+        modal_answers user(&d);
         if (!point.isEmpty())
             click(&d, qPrintable(point));
         click(&d, ok ? "btnMeasureSetOK" : "btnMeasureSetBack");
         QVERIFY(!d.isVisible());
+        // The calibration going off was asked first, and agreed to.
+        QCOMPARE(user.boxes(), changed ? QStringList{"Warning: Change the sweep to 1 - 6000 MHz, 275 points? | The "
+                                                     "calibration in force goes off"}
+                                       : QStringList());
         QCOMPARE(d.changed, changed);
         QCOMPARE(g_signal_setting.points_index, changed ? 1 : 3);
         QCOMPARE(bool(g_cal_on), !changed);
@@ -192,11 +197,14 @@ private slots:
             click(d.get(), "rbPoint551");
             click(d.get(), "btnMeasureSetOK");
         }
-        QCOMPARE(user.boxes(), QStringList{"Error: The settings could not be saved: SignalSetting.ini | The disk is "
-                                           "full. The sweep, the kit and the calibration in force are kept"});
+        // The calibration going off is asked first; agreed, the sweep is refused.
+        QCOMPARE(user.boxes(), (QStringList{"Warning: Change the sweep to 1 - 6000 MHz, 551 points? | The calibration "
+                                            "in force goes off",
+                                            "Error: The settings could not be saved: SignalSetting.ini | The disk is "
+                                            "full. The sweep, the kit and the calibration in force are kept"}));
         // Nothing was taken and nothing lost (the dialog stays on the values chosen): a
         // refusal, said until Ok as every failure is.
-        QCOMPARE(user.waiting_boxes(), user.boxes());
+        QCOMPARE(user.waiting_boxes(), user.boxes().mid(1));
         QVERIFY(d->isVisible());
         QCOMPARE(g_signal_setting.points_index, 3);
         QVERIFY(g_cal_on);
@@ -1170,7 +1178,7 @@ private slots:
             QTRY_VERIFY(user.done());
             QStringList faults;
             user.act = [&](QDialog* box) {
-                faults = clipped_texts(box) + off_screen(box);
+                faults += clipped_texts(box) + off_screen(box);
                 modal_answers::answer_box(box, true);
             };
             {
@@ -1178,7 +1186,8 @@ private slots:
                 QVERIFY(full.active());
                 click(&d, "btnMeasureSetOK");
             }
-            QCOMPARE(user.log.size(), 3);
+            // Under the manual kit the calibration in force would go off: asked first.
+            QCOMPARE(user.log.size(), c.kit == 0 ? 4 : 3);
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join('|')));
             QCOMPARE(user.log.last().lines.contains(QString::fromLatin1(c.english)), language == 1);
         }

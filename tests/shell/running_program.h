@@ -508,6 +508,15 @@ public:
         return wait_for_screen(message.constData()) && box_takes_keys() && touch_key("rvx_message_box.btnOkA")
             && wait_for_screen("hidden rvx_message_box");
     }
+    // The question a sweep or kit change asks before it turns the calibration in force
+    // off ("message Warning: Change the sweep to ...? | The calibration in force goes
+    // off"), answered with a touch on its Ok.
+    bool agree_calibration_off()
+    {
+        return wait_for_screen_start("message Warning: Change the ")
+            && wait_for_log("? | The calibration in force goes off\n") && box_takes_keys()
+            && touch_key("rvx_message_box.btnOkA") && wait_for_screen("hidden rvx_message_box");
+    }
     // Waits until the box closed last by a panel key takes no more repeats of that key
     // (the trace's "bounce over"): a deliberate second press of the key that closed it,
     // with no touch between, waits for this, or it is dropped as a bounce.

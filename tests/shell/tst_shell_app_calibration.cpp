@@ -98,12 +98,19 @@ bool open_measurement(running_program& p, const char* mode_key)
     return p.touch_keys({"rvx_main.btnMainMeasure", mode_key}) && p.wait_for_screen("shown rvx_measure");
 }
 
-// Frequency RL's Parameter, a point count's key ("rbPoint137"), Ok.
-bool set_points(running_program& p, const char* points_key)
+// The question a point count asks when it turns the calibration in force off: 137
+// points over 1 ... 6000 MHz.
+const QByteArray k_calibration_off_question("message Warning: Change the sweep to 1 - 6000 MHz, 137 points? | The "
+                                            "calibration in force goes off");
+
+// Frequency RL's Parameter, a point count's key ("rbPoint137"), Ok; with `question`, the
+// question Ok asks then answered with its Ok.
+bool set_points(running_program& p, const char* points_key, const QByteArray& question = QByteArray())
 {
     return p.touch_key("rvx_measure.btnMeasureSet") && p.wait_for_screen("shown rvx_measure_frequency_set")
            && p.touch_key((QByteArray("rvx_measure_frequency_set.") + points_key).constData())
            && p.touch_key("rvx_measure_frequency_set.btnMeasureSetOK")
+           && (question.isEmpty() || p.answer_ok(question))
            && p.wait_for_screen("hidden rvx_measure_frequency_set");
 }
 
@@ -127,13 +134,14 @@ bool ecal_over_1000_1100(running_program& p)
 }
 
 // On the calibration screen: Calibration Parameter, one of its keys (a kit's
-// "rbCalKitPNA", a point count's "rbPoint137"), Ok.
-bool calibration_parameter_key(running_program& p, const char* key)
+// "rbCalKitPNA", a point count's "rbPoint137"), Ok; with `calibration_goes_off`, the
+// question Ok then asks agreed to.
+bool calibration_parameter_key(running_program& p, const char* key, bool calibration_goes_off = false)
 {
     return open_calibration_parameter(p)
            && p.touch_keys({(QByteArray("rvx_calibration_set.") + key).constData(),
                             "rvx_calibration_set.btnCalibrationSetOK"})
-           && p.wait_for_screen("hidden rvx_calibration_set");
+           && (!calibration_goes_off || p.agree_calibration_off()) && p.wait_for_screen("hidden rvx_calibration_set");
 }
 
 // A Single Run that the screen refuses for want of a calibration, its box answered.
@@ -477,7 +485,7 @@ private slots:
             QVERIFY(p.start(work.path()));
             QVERIFY2(p.calibrate_from_menu(), p.why(2000).constData());
             QVERIFY(open_measurement(p, "rvx_main.btnMeasureFrequencyRL"));
-            QVERIFY(set_points(p, "rbPoint137"));
+            QVERIFY2(set_points(p, "rbPoint137", k_calibration_off_question), p.why(2000).constData());
             QVERIFY2(refused_without_calibration(p), p.why(2000).constData());
             QVERIFY(p.end_by_sigterm());
         }
@@ -497,6 +505,91 @@ private slots:
         const QByteArray text = saved(p, work.path(), true);
         QVERIFY2(swept(text, "551"), p.why(2000).constData());
         QVERIFY(p.end_by_sigterm());
+    }
+
+    // Calibrated over 1..6000 MHz at 551 points, 137 points chosen in a dialog that sets
+    // the sweep (or, in Calibration Parameter, another kit): its Ok asks first, as an
+    // import of another sweep does, since the calibration in force goes off. Cancel (the
+    // "=" the question opens on) leaves the dialog open, and, left by its Back, the sweep
+    // and the calibration as they were: a Single Run sweeps 551 points. Ok takes the
+    // change and the calibration is off: a Single Run is refused for want of one. Before,
+    // DTF Parameter took the count, and Calibration Parameter the kit, with no word.
+    void a_sweep_change_that_turns_the_calibration_off_asks_first_data()
+    {
+        QTest::addColumn<QByteArray>("dialog");
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QByteArray>("question");
+        const QByteArray kit_question("message Warning: Change the kit to User Define (-20 / -20)? | The calibration "
+                                      "in force goes off");
+        QTest::newRow("DTF Parameter, Cancel")
+            << QByteArray("rvx_measure_distance_set") << QByteArray("rbPoint137") << false << k_calibration_off_question;
+        QTest::newRow("DTF Parameter, Ok")
+            << QByteArray("rvx_measure_distance_set") << QByteArray("rbPoint137") << true << k_calibration_off_question;
+        QTest::newRow("Frequency Parameter, Cancel")
+            << QByteArray("rvx_measure_frequency_set") << QByteArray("rbPoint137") << false << k_calibration_off_question;
+        QTest::newRow("Frequency Parameter, Ok")
+            << QByteArray("rvx_measure_frequency_set") << QByteArray("rbPoint137") << true << k_calibration_off_question;
+        QTest::newRow("Calibration Parameter, points, Ok")
+            << QByteArray("rvx_calibration_set") << QByteArray("rbPoint137") << true << k_calibration_off_question;
+        QTest::newRow("Calibration Parameter, kit, Cancel")
+            << QByteArray("rvx_calibration_set") << QByteArray("rbCalKitUserDef") << false << kit_question;
+        QTest::newRow("Calibration Parameter, kit, Ok")
+            << QByteArray("rvx_calibration_set") << QByteArray("rbCalKitUserDef") << true << kit_question;
+    }
+    void a_sweep_change_that_turns_the_calibration_off_asks_first()
+    {
+        QFETCH(QByteArray, dialog);
+        QFETCH(QByteArray, key);
+        QFETCH(bool, ok);
+        QFETCH(QByteArray, question);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(QDir(work.path()).mkpath(QStringLiteral("MeasureData")));
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY2(p.calibrate_from_menu(), p.why(2000).constData());
+        const bool calibration = dialog == "rvx_calibration_set";
+        const bool dtf = dialog == "rvx_measure_distance_set";
+        if (calibration) {
+            QVERIFY(p.touch_key("rvx_main.btnMainCalibration") && p.wait_for_screen("shown rvx_calibration"));
+            QVERIFY(open_calibration_parameter(p));
+        } else {
+            QVERIFY(open_measurement(p, dtf ? "rvx_main.btnMeasureDistanceRL" : "rvx_main.btnMeasureFrequencyRL"));
+            QVERIFY(p.touch_key("rvx_measure.btnMeasureSet") && p.wait_for_screen("shown " + dialog));
+        }
+        QVERIFY(p.touch_key(dialog + "." + key));
+        QVERIFY(p.touch_key(dialog + (calibration ? ".btnCalibrationSetOK" : ".btnMeasureSetOK")));
+        if (ok) {
+            QVERIFY2(p.answer_ok(question), p.why(2000).constData());
+            // 137 points reach 3.4 m of the 4 m set, which DTF Parameter says next.
+            if (dtf)
+                QVERIFY2(p.answer_waiting_starting("message Warning: The distances are 0.0 ... 3.4 m"),
+                         p.why(2000).constData());
+            QVERIFY2(p.wait_for_screen("hidden " + dialog), p.why(2000).constData());
+        } else {
+            QVERIFY2(p.answer(question), p.why(2000).constData());
+            // Still open: its Back leaves it.
+            QVERIFY(p.touch_key(dialog + (calibration ? ".btnCalibrationSetBack" : ".btnMeasureSetBack")));
+            const QByteArray next = p.next_screen_line_where(
+                [](const QByteArray& l) { return l.startsWith("hidden ") || l.startsWith("message "); });
+            QCOMPARE(next, "hidden " + dialog);
+        }
+        // Judged on Freq RL, whose file names the points swept.
+        if (calibration) {
+            QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome") && p.wait_for_screen("hidden rvx_calibration"));
+            QVERIFY(open_measurement(p, "rvx_main.btnMeasureFrequencyRL"));
+        } else if (dtf) {
+            QVERIFY(p.touch_key("rvx_measure.btnMeasureHome") && p.wait_for_screen("hidden rvx_measure"));
+            QVERIFY(p.touch_key("rvx_main.btnMeasureFrequencyRL") && p.wait_for_screen("shown rvx_measure"));
+        }
+        if (ok) {
+            QVERIFY2(refused_without_calibration(p), p.why(2000).constData());
+        } else {
+            const QByteArray text = saved(p, work.path(), true);
+            QVERIFY2(swept(text, "551"), p.why(2000).constData());
+        }
+        QVERIFY2(p.end_by_sigterm(), p.why(2000).constData());
     }
 
     // On the calibration screen each standard's prompt waits for its answer however long
@@ -581,6 +674,11 @@ private slots:
                 && p.touch_key("rvx_measure_signal_style.btnMeasureSignalOK")
                 && p.wait_for_screen("hidden rvx_measure_signal_style"));
         QVERIFY(p.touch_key("rvx_calibration_set.btnCalibrationSetOK"));
+        // From the menu the sweep is taken, after the question the calibration going off asks.
+        if (!from_dtf)
+            QVERIFY2(p.answer_ok("message Warning: Change the sweep to 954 - 960 MHz, 551 points? | The calibration "
+                                 "in force goes off"),
+                     p.why(3000).constData());
         if (from_dtf) {
             QVERIFY2(p.answer("message Tip: frequency interval [6 MHz] must greater than MinΔF:55 MHz | Nothing is "
                               "changed: the sweep, the kit and the calibration in force are kept"),
@@ -894,7 +992,7 @@ private slots:
             QVERIFY(p.start(work.path()));
             QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
             QVERIFY2(p.measure_standards(), p.why(2000).constData());
-            QVERIFY(calibration_parameter_key(p, "rbCalKitUserDef"));
+            QVERIFY(calibration_parameter_key(p, "rbCalKitUserDef", true));
             QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome") && p.wait_for_screen("hidden rvx_calibration"));
             QVERIFY(open_measurement(p, "rvx_main.btnMeasureFrequencyRL"));
             QVERIFY2(refused_without_calibration(p), p.why(2000).constData());
@@ -1026,6 +1124,8 @@ private slots:
             QVERIFY(p.wait_for_screen(("shown " + dialog).constData()));
             QVERIFY(p.touch_key((dialog + '.' + choice).constData()));
             QVERIFY(p.touch_key(ok.constData()));
+            // The change would turn the calibration off, which is asked first.
+            QVERIFY2(p.agree_calibration_off(), p.why(2000).constData());
             QVERIFY2(p.answer("message Error: The settings could not be saved: " + file
                               + " | The disk is write-protected. The sweep, the kit and the calibration in force "
                                 "are kept"),
@@ -1248,7 +1348,7 @@ private slots:
             QVERIFY(first.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
             QVERIFY(calibration_parameter_key(first, "rbPoint137"));
             QVERIFY2(first.measure_standards(), first.why(2000).constData());
-            QVERIFY(calibration_parameter_key(first, "rbCalKitUserDef"));
+            QVERIFY(calibration_parameter_key(first, "rbCalKitUserDef", true));
             QVERIFY(first.end_by_sigterm());
         } else if (state != "never") {
             QVERIFY(calibrated_device(work.path()));
@@ -1259,7 +1359,7 @@ private slots:
         if (state == "never") {
             QVERIFY(calibration_parameter_key(p, "rbPoint137"));
         } else if (state != "restart") {
-            QVERIFY(calibration_parameter_key(p, "rbCalKitUserDef"));
+            QVERIFY(calibration_parameter_key(p, "rbCalKitUserDef", true));
         }
         if (state == "sweep back") {
             QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome") && p.wait_for_screen("hidden rvx_calibration"));
@@ -1763,7 +1863,7 @@ private slots:
         QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
         const QList<QByteArray> made = user_defined_calibration_saved(p, work.path(), 40);
         QVERIFY2(!made.isEmpty(), p.why(2000).constData());
-        QVERIFY2(calibration_parameter_key(p, "rbCalKitPNA"), p.why(2000).constData());
+        QVERIFY2(calibration_parameter_key(p, "rbCalKitPNA", true), p.why(2000).constData());
         QVERIFY(import_first_calibration_file(p));
         QVERIFY2(p.answer_waiting_starting(k_finished_box), p.why(2000).constData());
         QVERIFY2(p.log.contains(".csv was imported: it replaced the calibration in force and its sweep. No kit here "

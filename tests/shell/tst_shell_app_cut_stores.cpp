@@ -110,12 +110,13 @@ bool calibrate_on_menu(running_program& p)
            && p.measure_standards() && p.touch_key("rvx_calibration.btnCalibrationHome")
            && p.wait_for_screen("hidden rvx_calibration");
 }
+// Over a calibration in force: the question it asks as the calibration goes off, agreed to.
 bool tick_user_kit(running_program& p)
 {
     return p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration")
            && p.touch_key("rvx_calibration.btnCalibrationSet") && p.wait_for_screen("shown rvx_calibration_set")
            && p.touch_keys({"rvx_calibration_set.rbCalKitUserDef", "rvx_calibration_set.btnCalibrationSetOK"})
-           && p.wait_for_screen("hidden rvx_calibration_set") && p.touch_key("rvx_calibration.btnCalibrationHome")
+           && p.agree_calibration_off() && p.wait_for_screen("hidden rvx_calibration_set") && p.touch_key("rvx_calibration.btnCalibrationHome")
            && p.wait_for_screen("hidden rvx_calibration");
 }
 

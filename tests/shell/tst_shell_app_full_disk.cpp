@@ -321,6 +321,19 @@ private slots:
             QVERIFY(p.touch_key("rvx_calibration.btnCalibrationSet") && p.wait_for_screen("shown rvx_calibration_set"));
             QVERIFY(p.type_frequency("rvx_calibration_set.edtCalibrationFrequencyEnd", 600));
             QVERIFY(p.touch_keys({"rvx_calibration_set.rbCalKitUserDef", "rvx_calibration_set.btnCalibrationSetOK"}));
+            // The calibration in force goes off, which is asked first, in the user's language.
+            const QByteArray asked
+                = QStringLiteral("message %1: %2 | %3")
+                      .arg(text_in(language, "Warning"),
+                           text_in(language, "Change the sweep to %1 and the kit to %2?")
+                               .arg(text_in(language, "%1 - %2 MHz, %3 points")
+                                        .arg(QStringLiteral("1"), QStringLiteral("600"))
+                                        .arg(551),
+                                    text_in(language, "User Define (%1 / %2)", "calibration kit, open and short phase")
+                                        .arg(QStringLiteral("-20"), QStringLiteral("-20"))),
+                           text_in(language, "The calibration in force goes off"))
+                      .toUtf8();
+            QVERIFY2(p.answer_ok(asked), p.why(3000).constData());
             const QString kept
                 = text_in(language, "%1. %2", "the cause, then what is kept")
                       .arg(text_in(language, "The disk is full"),

@@ -73,10 +73,14 @@ class tst_shell_app_settings_store : public QObject {
     // radio key, "rbPoint551"), then Open, Short and Load, each prompt answered at once.
     // `settings_lost` when the settings of the new sweep cannot be stored: the dialog
     // refuses it, saying what is kept, and is left with Back; nothing is measured.
-    bool calibrate(running_program& p, const char* points_key, bool settings_lost)
+    // `calibrated` when a calibration is in force: the question Ok asks as it goes off,
+    // agreed to.
+    bool calibrate(running_program& p, const char* points_key, bool settings_lost, bool calibrated = false)
     {
         if (!p.touch_key("rvx_calibration.btnCalibrationSet") || !p.wait_for_screen("shown rvx_calibration_set")
             || !p.touch_key(points_key) || !p.touch_key("rvx_calibration_set.btnCalibrationSetOK"))
+            return false;
+        if (calibrated && !p.agree_calibration_off())
             return false;
         if (settings_lost)
             return p.answer(error_box(k_sweep_not_stored, k_protected + k_all_kept))
@@ -220,7 +224,7 @@ private slots:
             p.extra_environment.insert(QStringLiteral("TMPDIR"), tmp);
             QVERIFY(p.start(work.path()));
             QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
-            QVERIFY(calibrate(p, "rvx_calibration_set.rbPoint551", !settings_writable));
+            QVERIFY2(calibrate(p, "rvx_calibration_set.rbPoint551", !settings_writable, true), p.why(2000).constData());
             // Not stored, so not taken: the sweep and the calibration in force stay, and
             // the stored ones.
             if (settings_writable)

@@ -320,10 +320,6 @@
         <translation>列表为空</translation>
     </message>
     <message>
-        <source>%1 - %2 MHz, %3 points</source>
-        <translation>%1 - %2 MHz，%3 个点</translation>
-    </message>
-    <message>
         <source>Replace the calibration in force?</source>
         <translation>替换当前使用的校准吗？</translation>
     </message>

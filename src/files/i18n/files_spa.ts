@@ -320,10 +320,6 @@
         <translation>La lista está vacía</translation>
     </message>
     <message>
-        <source>%1 - %2 MHz, %3 points</source>
-        <translation>%1 - %2 MHz, %3 puntos</translation>
-    </message>
-    <message>
         <source>Replace the calibration in force?</source>
         <translation>¿Reemplazar la calibración en uso?</translation>
     </message>

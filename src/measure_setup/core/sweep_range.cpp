@@ -116,10 +116,16 @@ void set_sweep(const sweep_def& sweep)
 }
 } // namespace
 
+bool sweep_change_turns_calibration_off(const sweep_def& sweep, const calibration_kit& kit)
+{
+    return g_cal_on && kit.type != k_cal_kit_electronic
+           && (!file_sweep_in_force(sweep.start, sweep.stop, sweep.points_index)
+               || !same_calibration_kit(calibration_kit_in_force(), kit));
+}
+
 bool sweep_change_turns_calibration_off(const sweep_def& sweep)
 {
-    return g_cal_on && g_devtest_setting.cal_kit_type != 2
-           && !file_sweep_in_force(sweep.start, sweep.stop, sweep.points_index);
+    return sweep_change_turns_calibration_off(sweep, calibration_kit_in_force());
 }
 
 namespace {
@@ -290,6 +296,13 @@ QStringList kit_reach_refused_lines(double reach_start, double reach_stop)
     return {QObject::tr("The RaroDur kit reaches %1 ... %2 MHz only").arg(mhz(reach_start), mhz(reach_stop)),
             QObject::tr("The sweep in force is kept. Choose a sweep within that range, or another kit in "
                         "Calibration Parameter")};
+}
+
+QString sweep_text(const sweep_def& sweep)
+{
+    return QObject::tr("%1 - %2 MHz, %3 points")
+        .arg(mhz(sweep.start), mhz(sweep.stop))
+        .arg(points_for_index(sweep.points_index));
 }
 
 QString kit_name(const calibration_kit& kit)

@@ -72,11 +72,14 @@ sweep_def stored_sweep();
 // Exact comparison of every field: any difference is a change.
 bool sweep_equal(const sweep_def& a, const sweep_def& b);
 
-// True when importing the sweep `sweep`, read from a file, would switch the calibration
-// in force off: one is in force, the sweep differs from the stored one at the digits the
-// file keeps (file_sweep_in_force) and the kit is not the full-band one
-// (which derives a calibration for any sweep, or refuses the change). An import asks
-// the user before it does that.
+// True when taking the sweep `sweep` under the kit `kit` would switch the calibration in
+// force off: one is in force, the kit is not the full-band one (which derives a
+// calibration for any sweep, or refuses the change), and the sweep differs from the
+// stored one at the digits a file keeps (file_sweep_in_force) or the kit from the one in
+// force (a stored calibration comes back only under the kit it was measured with).
+// Every dialog and import that would do that asks the user first.
+bool sweep_change_turns_calibration_off(const sweep_def& sweep, const calibration_kit& kit);
+// The same under the kit in force: a sweep change that leaves the kit as it is.
 bool sweep_change_turns_calibration_off(const sweep_def& sweep);
 
 // What a re-derived calibration does to the trace pages: the frequency and DTF
@@ -155,6 +158,8 @@ QStringList kit_narrowed_lines(const sweep_def& wanted, const sweep_def& coming,
 // (or not at all): the kit's range, that the sweep in force is kept, and the way out: a
 // sweep within that range, or another kit.
 QStringList kit_reach_refused_lines(double reach_start, double reach_stop);
+// A sweep as the questions about it name it: "1 - 6000 MHz, 551 points".
+QString sweep_text(const sweep_def& sweep);
 // A kit as Calibration Parameter shows it: "RaroDur" (type 2), "Default" (both phases
 // the Default kit's, whatever the type), else "User Define (30 / -10)" with its phases.
 QString kit_name(const calibration_kit& kit);

@@ -322,6 +322,26 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Change the sweep to %1?</source>
+        <translation>将扫描改为 %1 吗？</translation>
+    </message>
+    <message>
+        <source>%1 - %2 MHz, %3 points</source>
+        <translation>%1 - %2 MHz，%3 个点</translation>
+    </message>
+    <message>
+        <source>The calibration in force goes off</source>
+        <translation>当前使用的校准将关闭</translation>
+    </message>
+    <message>
+        <source>Change the kit to %1?</source>
+        <translation>将校准件改为 %1 吗？</translation>
+    </message>
+    <message>
+        <source>Change the sweep to %1 and the kit to %2?</source>
+        <translation>将扫描改为 %1，并将校准件改为 %2 吗？</translation>
+    </message>
+    <message>
         <source>The RaroDur kit files were not written together</source>
         <translation>RaroDur 校准件文件不是一起写入的</translation>
     </message>

@@ -322,6 +322,26 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Change the sweep to %1?</source>
+        <translation>¿Cambiar el barrido a %1?</translation>
+    </message>
+    <message>
+        <source>%1 - %2 MHz, %3 points</source>
+        <translation>%1 - %2 MHz, %3 puntos</translation>
+    </message>
+    <message>
+        <source>The calibration in force goes off</source>
+        <translation>La calibración en uso se desactiva</translation>
+    </message>
+    <message>
+        <source>Change the kit to %1?</source>
+        <translation>¿Cambiar el kit a %1?</translation>
+    </message>
+    <message>
+        <source>Change the sweep to %1 and the kit to %2?</source>
+        <translation>¿Cambiar el barrido a %1 y el kit a %2?</translation>
+    </message>
+    <message>
         <source>The RaroDur kit files were not written together</source>
         <translation>Los archivos del kit RaroDur no se escribieron juntos</translation>
     </message>
