@@ -343,13 +343,6 @@ void calculate_x1x2x3()
     commit_calibration_terms(std::move(terms));
 }
 
-void calculate_t1t2t3()
-{
-    calibration_terms terms = calibration_terms_in_force();
-    calculate_t1t2t3(terms);
-    commit_calibration_terms(std::move(terms));
-}
-
 bool calculate_abc(int recompute)
 {
     calibration_terms terms = calibration_terms_in_force();

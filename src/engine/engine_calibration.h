@@ -88,7 +88,6 @@ void calculate_x1x2x3(calibration_terms& terms);
 void calculate_x1x2x3();
 // Rebuilds T1..T3 from the kit phases and the first N entries of g_freq_axis.
 void calculate_t1t2t3(calibration_terms& terms);
-void calculate_t1t2t3();
 // Writes g_freq_axis from the sweep settings, optionally rebuilds X and T, then
 // solves A, B, C. Returns false when it had to fall back to neutral terms (1 + 0j),
 // which it logs as "calculate_abc err": degenerate standards, or X/T vectors that do

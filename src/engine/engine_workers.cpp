@@ -165,10 +165,7 @@ void rvx_calibration_thread::do_calibration()
                 // Standards that do not determine the terms leave the calibration off:
                 // neutral terms would read as a valid, flat trace. The screen stores the
                 // calibration, or puts the one before back when it cannot.
-                calibration_terms terms = calibration_terms_in_force();
-                const bool solved = calculate_abc(terms, 1);
-                commit_calibration_terms(std::move(terms));
-                commit_calibration_in_force(solved);
+                commit_calibration_in_force(calculate_abc(1));
             } else {
                 commit_calibration_in_force(true);
             }

@@ -130,7 +130,7 @@ namespace {
 struct stored_trend {
     QString path;
     QString place;
-    QVector<QPointF> series[10];
+    trend_series series;
 };
 stored_trend& trend_store()
 {
@@ -139,12 +139,19 @@ stored_trend& trend_store()
 }
 } // namespace
 
-void note_trend_stored(const QString& path, const QString& place)
+trend_series trend_series_now()
+{
+    trend_series now;
+    std::copy(std::begin(g_pm_series), std::end(g_pm_series), now.begin());
+    return now;
+}
+
+void note_trend_stored(const QString& path, const QString& place, const trend_series& held)
 {
     stored_trend& s = trend_store();
     s.path = path;
     s.place = place;
-    std::copy(std::begin(g_pm_series), std::end(g_pm_series), std::begin(s.series));
+    s.series = held;
 }
 
 QString trend_stored_place()
@@ -153,7 +160,7 @@ QString trend_stored_place()
     // A sample recorded since, another run or an import is not what the file holds, and
     // a file deleted since holds nothing.
     if (s.path.isEmpty() || !trend_recorded(g_pm_series)
-        || !std::equal(std::begin(s.series), std::end(s.series), std::begin(g_pm_series))
+        || !std::equal(s.series.begin(), s.series.end(), std::begin(g_pm_series))
         || !QFileInfo(s.path).isFile())
         return QString();
     return s.place;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVector>
 
+#include <array>
 #include <functional>
 
 namespace pm_data_file {
@@ -34,9 +35,13 @@ int max_lines();
 // change of its meaning or an import would drop.
 bool trend_recorded(const QVector<QPointF> (&series)[10]);
 
+// The trend's series as they stand: a save takes them as it makes its bytes, since a run
+// may go on recording while its overwrite question is open.
+using trend_series = std::array<QVector<QPointF>, 10>;
+trend_series trend_series_now();
 // Notes that the file at `path`, named to the user as `place` ("a.csv (Local Storage)"),
-// now holds the trend as the series stand (a save wrote it or an import read it).
-void note_trend_stored(const QString& path, const QString& place);
+// now holds the trend as `held` (a save wrote it or an import read it).
+void note_trend_stored(const QString& path, const QString& place, const trend_series& held);
 // Where the trend on the screen is stored: the place last noted while the series are
 // still as they were then and the file is still there; empty otherwise, and when no
 // trend is recorded. The questions before a trend is dropped name it.

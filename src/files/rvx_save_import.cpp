@@ -462,7 +462,8 @@ bool rvx_save_import::import_file(const QString& path)
     case data_file::imported: {
         imported = true;
         if (category_of(code) == power_meter)
-            pm_data_file::note_trend_stored(path, stored_place(QFileInfo(path).fileName(), storage));
+            pm_data_file::note_trend_stored(path, stored_place(QFileInfo(path).fileName(), storage),
+                                            pm_data_file::trend_series_now());
         const QStringList not_saved = not_saved_lines(stores_not_kept_since(before));
         // A calibration whose kit was not found is told so with the kit it stays under.
         QString kit_line = kit_left_line(kit_before, calibration_kit_in_force());
@@ -639,7 +640,10 @@ void rvx_save_import::on_btnSaveImportOK_clicked()
     const bool name_ok = is_data_file_name(name);
     const QString path = target_path(code, storage, name);
     const QByteArray bytes = is_save(code) && name_ok ? saved_bytes() : QByteArray();
-    bool close_after = true;
+    // The trend as its bytes hold it: a run may record on while the question below is open.
+    const pm_data_file::trend_series saved_series
+        = is_save(code) && category_of(code) == power_meter ? pm_data_file::trend_series_now()
+                                                            : pm_data_file::trend_series();    bool close_after = true;
     if (!name_ok) {
         const QString problem = data_file_name_problem(name);
         show_box(2, problem.isEmpty() ? QObject::tr("Please input the file name") : problem);
@@ -664,7 +668,7 @@ void rvx_save_import::on_btnSaveImportOK_clicked()
         if (go) {
             const write_result written = data_file::write_text(path, bytes);
             if (written && category_of(code) == power_meter)
-                pm_data_file::note_trend_stored(path, stored_place(name, storage));
+                pm_data_file::note_trend_stored(path, stored_place(name, storage), saved_series);
             if (!written)
                 // What the user meant to keep is not on the disk: said until Ok.
                 show_box(2, box_kind::state_lost, QObject::tr("The file could not be written"),

@@ -104,6 +104,9 @@ void tell_change_record_not_written(write_failure cause)
                                      "each of its files stored whole; a stop during it is not undone")
                              .arg(write_failure_text(cause));
     const auto tell = [line] {
+        // A program asked to end waits on no key.
+        if (termination_requested())
+            return;
         run_message_box(nullptr, 1, box_kind::not_done, QObject::tr("A calibration change runs without its record"),
                         line);
     };

@@ -183,8 +183,10 @@ protected:
         if (from_system && key->key() != last_closer().key)
             last_closer().valid = false;
         key_state& state = keys[key->key()];
+        // A press dropped as the bounce of a box's closer went down on no window: its
+        // repeats and release reach none either.
         if (!repeat)
-            state.window = window;
+            state.window = drop ? nullptr : window;
         state.released_at = 0;
         if (from_system)
             judged = {at, key->key(), drop};

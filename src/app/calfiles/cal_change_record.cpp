@@ -280,6 +280,14 @@ not_a_record what_stands_at(const QString& path)
 } // namespace
 
 namespace {
+// Writes the record over as complete: a start that finds it undoes nothing, only removes it.
+bool mark_record_complete()
+{
+    change_record complete;
+    complete.complete = true;
+    return bool(write_file_whole(record_path(), change_record_text(complete)));
+}
+
 // Whether the disk still takes a file as large as the largest the change covers: then the
 // record alone did not fit, and the change's own stores may well go through unprotected.
 // A disk that takes not even that refuses the change's stores, which say so themselves.
@@ -293,7 +301,8 @@ bool room_for_largest_file(const change_record& all)
             largest.entries = {e};
     if (!write_file_whole(record_path(), change_record_text(largest)))
         return false;
-    if (!remove_file_checked(record_path()))
+    // Left as it is, it would put that file back over the change that follows.
+    if (!remove_file_checked(record_path()) && !mark_record_complete())
         qWarning("%s could not be removed: the next start puts back one file as it is now", qPrintable(record_path()));
     return true;
 }
@@ -309,21 +318,28 @@ calibration_change_scope::calibration_change_scope()
     if (g_change_depth++ > 0)
         return;
     g_record_written = false;
-    const QMutexLocker hold(&g_left_record_lock);
-    const bookkeeping_write bookkeeping;
-    // Written over a record left at start, it stands for the files as this run left them.
-    const change_record record = record_of_files();
-    const write_result written = write_file_whole(record_path(), change_record_text(record));
-    g_record_written = bool(written);
-    if (g_record_written) {
-        forget_left_record();
-        return;
+    write_failure not_written = write_failure::none;
+    {
+        const QMutexLocker hold(&g_left_record_lock);
+        const bookkeeping_write bookkeeping;
+        // Written over a record left at start, it stands for the files as this run left them.
+        const change_record record = record_of_files();
+        const write_result written = write_file_whole(record_path(), change_record_text(record));
+        g_record_written = bool(written);
+        if (g_record_written) {
+            forget_left_record();
+            return;
+        }
+        // Without a record the change still runs: each of its files is written whole, and
+        // its own failures are put back as before; only a stop during it is not undone.
+        qWarning("the record of the calibration change could not be written: a stop during it is not undone");
+        if (written.cause == write_failure::disk_full && g_not_written_teller && room_for_largest_file(record))
+            not_written = written.cause;
     }
-    // Without a record the change still runs: each of its files is written whole, and its
-    // own failures are put back as before; only a stop during it is not undone.
-    qWarning("the record of the calibration change could not be written: a stop during it is not undone");
-    if (written.cause == write_failure::disk_full && g_not_written_teller && room_for_largest_file(record))
-        g_not_written_teller(written.cause);
+    // Told with nothing held: the box waits for its key, and neither the PC link's change
+    // nor a store made meanwhile may wait on it or pass as the record's own.
+    if (not_written != write_failure::none)
+        g_not_written_teller(not_written);
 }
 
 calibration_change_scope::~calibration_change_scope()
@@ -333,9 +349,7 @@ calibration_change_scope::~calibration_change_scope()
     g_record_written = false;
     const bookkeeping_write bookkeeping;
     // Complete before it goes: a stop at the removal leaves a record no start undoes.
-    change_record complete;
-    complete.complete = true;
-    const bool marked = bool(write_file_whole(record_path(), change_record_text(complete)));
+    const bool marked = mark_record_complete();
     if (!remove_file_checked(record_path()))
         qWarning(marked ? "the record of the calibration change could not be removed; the next start removes it"
                         : "the record of the calibration change could not be removed: the next start undoes the change");
