@@ -4,6 +4,7 @@
 #include "files/cal_data_file.h"
 #include "files/data_file_name.h"
 #include "files/measure_data_file.h"
+#include "files/pm_data_file.h"
 #include "files/rvx_save_import.h"
 #include "files/save_import_rules.h"
 #include "files/spectrum_data_file.h"
@@ -531,6 +532,46 @@ private slots:
             QCOMPARE(int(g_overwrite_confirmed), int(answer));
             QCOMPARE(read_bytes(QStringLiteral("MeasureData/old.csv")).startsWith("File Name:,DTF"), answer);
         }
+    }
+
+    // A power-meter trend saved over a file of its name, Ok on the overwrite question; with
+    // a sample recorded while that question stood, the file holds the trend as it was
+    // before it, so a question to drop the trend no longer says it is stored there.
+    void a_saved_trend_is_noted_as_its_file_holds_it_data()
+    {
+        QTest::addColumn<bool>("sample_meanwhile");
+        QTest::newRow("nothing recorded meanwhile") << false;
+        QTest::newRow("a sample recorded meanwhile") << true;
+    }
+    void a_saved_trend_is_noted_as_its_file_holds_it()
+    {
+        QFETCH(bool, sample_meanwhile);
+        for (auto& series : g_pm_series) {
+            series.clear();
+            for (int k = 0; k < 4; ++k)
+                series.append(QPointF(k, 10.0 + k));
+        }
+        const QString folder = save_import::local_folder(9);
+        write_bytes(folder + QStringLiteral("t.csv"), "old");
+        modal_answers boxes;
+        boxes.others = modal_answers::leave_alone;
+        boxes.act = [sample_meanwhile](QDialog* d) {
+            if (!qobject_cast<rvx_message_box*>(d))
+                return;
+            if (sample_meanwhile && g_pm_series[0].size() == 4)
+                g_pm_series[0].append(QPointF(4, 14.0));
+            modal_answers::answer_box(d, true);
+        };
+        run_dialog(9, [](rvx_save_import* d) {
+            click_row(d, 0); // the stored file of that name
+            child<QPushButton>(d, "btnSaveImportOK")->click();
+        });
+        QVERIFY(boxes.lines("rvx_message_box").contains(QStringLiteral("File already exists,overwrite?")));
+        QVERIFY(read_bytes(folder + QStringLiteral("t.csv")).startsWith("File Name:"));
+        QCOMPARE(pm_data_file::trend_stored_place(),
+                 sample_meanwhile ? QString() : QStringLiteral("t.csv (Local Storage)"));
+        for (auto& series : g_pm_series)
+            series.clear();
     }
 
     void typed_name_part_that_leaves_the_folder_is_refused()
