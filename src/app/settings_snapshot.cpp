@@ -3,6 +3,7 @@
 #include "app/base/file_io.h"
 #include "app/settings/ini_files.h"
 #include "app/settings/ini_text.h"
+#include "app/state/calibration_in_force.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/base/sweep_in_force.h"
@@ -37,7 +38,7 @@ struct settings_snapshot::kept {
     cable_setting cable = g_cable_setting;
     devtest_setting devtest = g_devtest_setting;
     std::vector<double> gain{std::begin(g_gain_table), std::end(g_gain_table)};
-    std::vector<double> raw{&g_cal_raw[0][0][0], &g_cal_raw[0][0][0] + sizeof g_cal_raw / sizeof(double)};
+    std::vector<double> raw = keep_raw_sweeps();
     std::vector<double> axis{std::begin(g_freq_axis), std::end(g_freq_axis)};
     // The rows imported from files (pages 0 and 2 of their modes), which a sweep change
     // drops: the sweep put back brings them back.
@@ -74,7 +75,7 @@ void settings_snapshot::restore() const
     // The loss as it was, not as the line gives it for the sweep.
     g_cable_setting = k->cable;
     std::copy(k->gain.begin(), k->gain.end(), g_gain_table);
-    std::copy(k->raw.begin(), k->raw.end(), &g_cal_raw[0][0][0]);
+    put_back_raw_sweeps(k->raw);
     std::copy(k->axis.begin(), k->axis.end(), g_freq_axis);
     for (int m = 0; m < k_measure_modes; ++m) {
         if (!k->imported[m] || g_trace_imported[m])

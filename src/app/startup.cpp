@@ -98,10 +98,13 @@ int remove_unfinished_stores_at_start()
 
 void compute_startup_calibration()
 {
+    double column[k_startup_reference_rows];
     for (int s = 0; s < 3; ++s)
-        for (int c = 0; c < 3; ++c)
+        for (int c = 0; c < 3; ++c) {
             for (int i = 0; i < k_startup_reference_rows; ++i)
-                g_cal_raw[s][c][i] = g_sim_cal_tables[s][i][c];
+                column[i] = g_sim_cal_tables[s][i][c];
+            store_raw_sweep(s, c, column, k_startup_reference_rows);
+        }
     calculate_abc(1);
 }
 
@@ -195,7 +198,7 @@ bool apply_debug_mode()
         g_startup_calibration_left = loaded.left();
     } else {
         turn_calibration_off(calibration_off_cause::no_kit_files);
-        std::memset(g_cal_raw, 0, sizeof g_cal_raw);
+        zero_raw_sweeps();
         clear_trace_pages();
     }
     return true;

@@ -69,7 +69,7 @@ bool all_standards_done()
 void clear_calibration()
 {
     turn_calibration_off(calibration_off_cause::calibration_begun);
-    std::memset(g_cal_raw, 0, sizeof g_cal_raw);
+    zero_raw_sweeps();
 }
 
 // The whole band the full-band sequence measures its standards over.

@@ -194,7 +194,7 @@ void rvx_calibration_ecal_process::tmr_update()
     }
     started = true;
     turn_calibration_off(calibration_off_cause::calibration_begun);
-    std::memset(g_cal_raw, 0, sizeof g_cal_raw);
+    zero_raw_sweeps();
     emit need_ui_update();
     g_sweep_slot = slot_open;
     ecal_select_state(slot_open);

@@ -42,14 +42,17 @@ bool write_slot_csv(const QString& path, int slot, int n)
 void copy_dsp_to_cal(int slot, int n)
 {
     for (int c = 0; c < 3; ++c)
-        std::copy(g_dsp_raw[slot][c], g_dsp_raw[slot][c] + n, g_cal_raw[slot][c]);
+        store_raw_sweep(slot, c, g_dsp_raw[slot][c], n);
 }
 
 void fill_simulated(int slot, const double (*rows)[3], int n, sim_factors f)
 {
-    for (int c = 0; c < 3; ++c)
+    std::vector<double> column(static_cast<size_t>(std::max(n, 0)));
+    for (int c = 0; c < 3; ++c) {
         for (int i = 0; i < n; ++i)
-            g_cal_raw[slot][c][i] = rows[i][c] * f.scale + f.offset;
+            column[static_cast<size_t>(i)] = rows[i][c] * f.scale + f.offset;
+        store_raw_sweep(slot, c, column.data(), n);
+    }
 }
 } // namespace
 

@@ -200,11 +200,14 @@ data_file::import_status import_file(const QString& path, const kit_question& as
     before.keep_stored_calibration();
     const settings_snapshot settings_before;
     set_sweep_in_force(start, stop, points_index);
-    std::memset(g_cal_raw, 0, sizeof g_cal_raw);
-    for (int i = 0; i < n; ++i)
-        for (int s = 0; s < 3; ++s)
-            for (int c = 0; c < 3; ++c)
-                g_cal_raw[s][c][i] = value(i, 3 * s + c);
+    zero_raw_sweeps();
+    std::vector<double> column(static_cast<size_t>(n));
+    for (int s = 0; s < 3; ++s)
+        for (int c = 0; c < 3; ++c) {
+            for (int i = 0; i < n; ++i)
+                column[static_cast<size_t>(i)] = value(i, 3 * s + c);
+            store_raw_sweep(s, c, column.data(), n);
+        }
     // A manual kit comes into force whole, type and phases: a kit shown as User Define
     // (its phases kept) under a type of Default would be neither. The electronic kit's
     // record holds no phases: the manual ones stay as the user left them.

@@ -11,6 +11,7 @@
 #include "app/calfiles/cal_change_record.h"
 #include "app/calfiles/distance_unit.h"
 #include "app/settings_snapshot.h"
+#include "app/state/calibration_in_force.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -257,8 +258,7 @@ dtf_applied apply_dtf_params(const dtf_params& p)
     if (!same_distance_in_unit(p.start_distance, p.unit_index, g_devtest_setting.start_distance)
         || !same_distance_in_unit(p.end_distance, p.unit_index, g_devtest_setting.end_distance)) {
         const int n = points_for_index(p.points_index);
-        for (int c = col_phase; c <= col_gain; ++c)
-            std::fill(g_cal_raw[slot_measure][c], g_cal_raw[slot_measure][c] + n, 0.0);
+        zero_raw_sweep(slot_measure, n);
         clear_trace_pages();
         changed = true;
     } else if (p.unit_index != unit_before) {

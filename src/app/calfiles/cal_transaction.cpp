@@ -45,7 +45,6 @@ struct calibration_backup::kept {
     QString id;
     calibration_kit kit{};        // in force
     calibration_kit stored_kit{}; // the stored calibration's
-    std::vector<double> raw; // slots 0..2 of g_cal_raw
     calibration_in_force_kept cal;
     std::vector<double> pages;
     uint8_t measured[k_measure_modes] = {};
@@ -81,7 +80,6 @@ calibration_backup::calibration_backup() : k(new kept)
     k->id = g_ecal_id;
     k->kit = calibration_kit_in_force();
     k->stored_kit = g_stored_cal_kit;
-    k->raw.assign(&g_cal_raw[0][0][0], &g_cal_raw[3][0][0]);
     k->cal = keep_calibration_in_force();
     k->pages.assign(&g_trace_pages[0][0][0], &g_trace_pages[0][0][0] + sizeof g_trace_pages / sizeof(double));
     std::copy(std::begin(g_trace_measured), std::end(g_trace_measured), k->measured);
@@ -107,7 +105,6 @@ void calibration_backup::restore()
     g_devtest_setting.cal_open_phase = k->kit.open_phase;
     g_devtest_setting.cal_short_phase = k->kit.short_phase;
     g_stored_cal_kit = k->stored_kit;
-    std::copy(k->raw.begin(), k->raw.end(), &g_cal_raw[0][0][0]);
     put_back_calibration(k->cal);
     std::copy(k->pages.begin(), k->pages.end(), &g_trace_pages[0][0][0]);
     std::copy(std::begin(k->measured), std::end(k->measured), g_trace_measured);
@@ -116,7 +113,7 @@ void calibration_backup::restore()
 
 bool calibration_backup::was_in_force() const
 {
-    return k->cal.on;
+    return k->cal.on();
 }
 
 namespace {

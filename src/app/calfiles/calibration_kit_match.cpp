@@ -3,6 +3,7 @@
 #include "app/calfiles/calibration_data_rule.h"
 #include "app/calfiles/calibration_kits.h"
 #include "app/calfiles/fullband_calibration.h"
+#include "app/state/calibration_in_force.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_tables.h"
 #include "engine/engine_calibration.h"
@@ -62,7 +63,7 @@ bool kit_in_force_reproduces_calibration()
     const int n = current_points();
     if (n < 1 || n > k_raw_points)
         return true;
-    for (gsl_matrix_complex* term : g_abc_terms)
+    for (const gsl_matrix_complex* term : g_abc_terms)
         if (term_length(term) != n)
             return true; // no calibration of this sweep: nothing for a standard to join
     std::vector<double> raw(static_cast<size_t>(9 * n)), terms(static_cast<size_t>(6 * n));

@@ -129,11 +129,17 @@ void take_ecal(const ecal_file& t, const ecal_file& x, double start, double stop
         resample_file_reflection(t, k, start, stop, n, re.data(), im.data());
         terms.t[k].reset(make_term_vector(re.data(), im.data(), n));
     }
+    // Each standard's sweep whole: the points past the sweep zeroed.
+    std::vector<double> columns[3];
+    for (std::vector<double>& column : columns)
+        column.resize(k_raw_points);
     for (int s = 0; s < 3; ++s) {
-        double* const cols[3] = {g_cal_raw[s][col_phase], g_cal_raw[s][col_magnitude], g_cal_raw[s][col_gain]};
+        for (std::vector<double>& column : columns)
+            std::fill(column.begin(), column.end(), 0.0);
+        double* const cols[3] = {columns[0].data(), columns[1].data(), columns[2].data()};
         resample_file_standard(x, s, start, stop, n, cols);
-        for (double* col : cols)
-            std::fill(col + n, col + k_raw_points, 0.0);
+        for (int c = 0; c < 3; ++c)
+            store_raw_sweep(s, c, cols[c], k_raw_points);
     }
     for (int k = 0; k < 3; ++k) {
         resample_column(x, x.columns[static_cast<size_t>(9 + 2 * k)], start, stop, n, re.data());
@@ -165,7 +171,7 @@ bool ecal_sweep_range(const ecal_file& t, const ecal_file& x, double* start, dou
 }
 // The real and imaginary parts of the three vectors of a term set, 6 columns of n; false
 // when one holds another point count.
-bool term_columns(gsl_matrix_complex* const (&set)[3], int n, std::vector<double>* out)
+bool term_columns(const gsl_matrix_complex* const (&set)[3], int n, std::vector<double>* out)
 {
     out->assign(static_cast<size_t>(6 * n), 0.0);
     for (int k = 0; k < 3; ++k) {

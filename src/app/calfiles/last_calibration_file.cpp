@@ -145,7 +145,7 @@ bool take_last_cal_file(last_cal_outcome* found, bounded_read* read_as)
         // No stored calibration: the instrument is simply not calibrated. The settings
         // just loaded stay as they are and nothing is written.
         turn_calibration_off(calibration_off_cause::stored_read);
-        std::memset(g_cal_raw, 0, sizeof g_cal_raw);
+        zero_raw_sweeps();
         if (!exists) {
             *found = last_cal_outcome::missing;
             return false;
@@ -157,7 +157,7 @@ bool take_last_cal_file(last_cal_outcome* found, bounded_read* read_as)
 
     const QVector<QStringList> table = parse_csv_table(bytes, k_cal_file_max_lines, 15);
     turn_calibration_off(calibration_off_cause::stored_read);
-    std::memset(g_cal_raw, 0, sizeof g_cal_raw);
+    zero_raw_sweeps();
     clear_trace_pages();
 
     if (table.size() < 3)
@@ -222,16 +222,16 @@ bool take_last_cal_file(last_cal_outcome* found, bounded_read* read_as)
         calibration_backup backup;
         for (int s = 0; s < 3; ++s)
             for (int c = 0; c < 3; ++c)
-                std::copy_n(&raw[static_cast<size_t>((s * 3 + c) * n)], n, g_cal_raw[s][c]);
+                store_raw_sweep(s, c, &raw[static_cast<size_t>((s * 3 + c) * n)], n);
         if (!calculate_abc(1)) {
             backup.restore();
-            std::memset(g_cal_raw, 0, sizeof g_cal_raw);
+            zero_raw_sweeps();
             return damaged("its standards do not determine the error terms");
         }
     } else {
         for (int s = 0; s < 3; ++s)
             for (int c = 0; c < 3; ++c)
-                std::copy_n(&raw[static_cast<size_t>((s * 3 + c) * n)], n, g_cal_raw[s][c]);
+                store_raw_sweep(s, c, &raw[static_cast<size_t>((s * 3 + c) * n)], n);
         calibration_terms stored = calibration_terms_in_force();
         for (int k = 0; k < 3; ++k)
             stored.abc[k].reset(make_term_vector(&terms[static_cast<size_t>(2 * k * n)],

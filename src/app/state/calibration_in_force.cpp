@@ -1,6 +1,7 @@
 #include "app/state/calibration_in_force.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 namespace {
@@ -13,6 +14,10 @@ gsl_matrix_complex* s_abc[3] = {nullptr, nullptr, nullptr};
 calibration_kit s_kit{k_cal_kit_unrecorded, 0.0, 0.0};
 calibration_sweep s_sweep;
 calibration_off_cause s_off_cause = calibration_off_cause::none;
+double s_raw[5][4][k_raw_points];
+
+constexpr size_t k_raw_values = sizeof s_raw / sizeof(double);
+constexpr size_t k_standard_raw_values = 3 * sizeof s_raw[0] / sizeof(double);
 
 gsl_matrix_complex* copy_of(const gsl_matrix_complex* m)
 {
@@ -46,13 +51,39 @@ void copy_set(term_vector (&to)[3], gsl_matrix_complex* const (&from)[3])
     for (int k = 0; k < 3; ++k)
         to[k].reset(copy_of(from[k]));
 }
+
+// A, B and C whole: each there, one column, all of one length a raw column holds.
+bool whole_solution(const gsl_matrix_complex* const (&abc)[3])
+{
+    for (const gsl_matrix_complex* m : abc)
+        if (!m || m->size2 != 1 || m->size1 < 1 || m->size1 > size_t(k_raw_points) || m->size1 != abc[0]->size1)
+            return false;
+    return true;
+}
+
+// The owner's rule: "Cal.On" only over three standards measured and a whole solution; a
+// standard is measured or not.
+bool rules_hold(bool on, const uint8_t (&standards)[3], const gsl_matrix_complex* const (&abc)[3])
+{
+    for (uint8_t s : standards)
+        if (s > 1)
+            return false;
+    return !on || (standards[0] && standards[1] && standards[2] && whole_solution(abc));
+}
+
+bool rules_hold(bool on, const uint8_t (&standards)[3], const term_vector (&abc)[3])
+{
+    const gsl_matrix_complex* const set[3] = {abc[0].get(), abc[1].get(), abc[2].get()};
+    return rules_hold(on, standards, set);
+}
 } // namespace
 
 const uint8_t& g_cal_on = s_on;
 const uint8_t (&g_cal_std_done)[3] = s_standards;
-gsl_matrix_complex* const (&g_x_terms)[3] = s_x;
-gsl_matrix_complex* const (&g_t_terms)[3] = s_t;
-gsl_matrix_complex* const (&g_abc_terms)[3] = s_abc;
+const gsl_matrix_complex* const (&g_x_terms)[3] = s_x;
+const gsl_matrix_complex* const (&g_t_terms)[3] = s_t;
+const gsl_matrix_complex* const (&g_abc_terms)[3] = s_abc;
+const raw_sweep_buffer& g_cal_raw = s_raw;
 
 void term_vector_free::operator()(gsl_matrix_complex* m) const
 {
@@ -75,6 +106,11 @@ calibration_off_cause calibration_last_off_cause()
     return s_off_cause;
 }
 
+bool calibration_rules_hold()
+{
+    return rules_hold(s_on != 0, s_standards, s_abc);
+}
+
 calibration_terms calibration_terms_in_force()
 {
     calibration_terms terms;
@@ -87,12 +123,18 @@ calibration_terms calibration_terms_in_force()
 calibration_in_force_kept keep_calibration_in_force()
 {
     calibration_in_force_kept kept;
-    kept.on = s_on != 0;
-    std::copy(std::begin(s_standards), std::end(s_standards), kept.standards);
-    kept.terms = calibration_terms_in_force();
-    kept.kit = s_kit;
-    kept.sweep = s_sweep;
+    kept.on_ = s_on != 0;
+    std::copy(std::begin(s_standards), std::end(s_standards), kept.standards_);
+    kept.terms_ = calibration_terms_in_force();
+    kept.kit_ = s_kit;
+    kept.sweep_ = s_sweep;
+    kept.raw_.assign(&s_raw[0][0][0], &s_raw[0][0][0] + k_standard_raw_values);
     return kept;
+}
+
+std::vector<double> keep_raw_sweeps()
+{
+    return std::vector<double>(&s_raw[0][0][0], &s_raw[0][0][0] + k_raw_values);
 }
 
 void commit_standard_measured(int slot)
@@ -101,8 +143,10 @@ void commit_standard_measured(int slot)
         s_standards[slot] = 1;
 }
 
-void commit_calibration_terms(calibration_terms terms)
+bool commit_calibration_terms(calibration_terms terms)
 {
+    if (!rules_hold(s_on != 0, s_standards, terms.abc))
+        return false;
     for (int k = 0; k < 3; ++k) {
         take(s_x[k], terms.x[k].release());
         take(s_t[k], terms.t[k].release());
@@ -110,12 +154,17 @@ void commit_calibration_terms(calibration_terms terms)
     }
     s_kit = {g_devtest_setting.cal_kit_type, g_devtest_setting.cal_open_phase, g_devtest_setting.cal_short_phase};
     s_sweep = {g_signal_setting.start_freq, g_signal_setting.stop_freq, g_signal_setting.points_index};
+    return true;
 }
 
-void commit_calibration_in_force(bool on)
+bool commit_calibration_in_force(bool on)
 {
+    const uint8_t measured[3] = {1, 1, 1};
+    if (!rules_hold(on, measured, s_abc))
+        return false;
     std::fill(std::begin(s_standards), std::end(s_standards), uint8_t(1));
     s_on = on ? 1 : 0;
+    return true;
 }
 
 void turn_calibration_off(calibration_off_cause cause)
@@ -126,15 +175,47 @@ void turn_calibration_off(calibration_off_cause cause)
     s_off_cause = cause;
 }
 
-void put_back_calibration(const calibration_in_force_kept& kept)
+void store_raw_sweep(int slot, int column, const double* values, int n)
 {
-    s_on = kept.on ? 1 : 0;
-    std::copy(std::begin(kept.standards), std::end(kept.standards), s_standards);
+    if (slot < 0 || slot > 4 || column < col_phase || column > col_gain || !values || n <= 0)
+        return;
+    std::copy_n(values, std::min(n, k_raw_points), s_raw[slot][column]);
+}
+
+void zero_raw_sweeps()
+{
+    std::memset(s_raw, 0, sizeof s_raw);
+}
+
+void zero_raw_sweep(int slot, int n)
+{
+    if (slot < 0 || slot > 4 || n <= 0)
+        return;
+    for (int c = col_phase; c <= col_gain; ++c)
+        std::fill_n(s_raw[slot][c], std::min(n, k_raw_points), 0.0);
+}
+
+bool put_back_raw_sweeps(const std::vector<double>& kept)
+{
+    if (kept.size() != k_raw_values)
+        return false;
+    std::copy(kept.begin(), kept.end(), &s_raw[0][0][0]);
+    return true;
+}
+
+bool put_back_calibration(const calibration_in_force_kept& kept)
+{
+    if (kept.raw_.size() != k_standard_raw_values || !rules_hold(kept.on_, kept.standards_, kept.terms_.abc))
+        return false;
+    s_on = kept.on_ ? 1 : 0;
+    std::copy(std::begin(kept.standards_), std::end(kept.standards_), s_standards);
     for (int k = 0; k < 3; ++k) {
-        put_back_term(s_x[k], kept.terms.x[k].get());
-        put_back_term(s_t[k], kept.terms.t[k].get());
-        put_back_term(s_abc[k], kept.terms.abc[k].get());
+        put_back_term(s_x[k], kept.terms_.x[k].get());
+        put_back_term(s_t[k], kept.terms_.t[k].get());
+        put_back_term(s_abc[k], kept.terms_.abc[k].get());
     }
-    s_kit = kept.kit;
-    s_sweep = kept.sweep;
+    s_kit = kept.kit_;
+    s_sweep = kept.sweep_;
+    std::copy(kept.raw_.begin(), kept.raw_.end(), &s_raw[0][0][0]);
+    return true;
 }

@@ -72,7 +72,6 @@ int32_t g_dsp_handle = -1;
 int32_t g_ecal_fd = -1;
 QString g_ecal_port_name = QStringLiteral("/dev/ttyUSB4");
 
-double g_cal_raw[5][4][k_raw_points];
 double g_dsp_raw[5][4][k_raw_points];
 double g_gamma_buf[2][k_raw_points];
 double (&g_gamma_re)[k_raw_points] = g_gamma_buf[0];

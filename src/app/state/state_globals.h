@@ -82,7 +82,8 @@ extern int32_t g_ecal_fd;
 extern QString g_ecal_port_name;      // "/dev/ttyUSB4" unless "port_ecal.ini" names another
 
 // --- raw sweeps, reflection, axes and trace pages ---------------------------------
-extern double g_cal_raw[5][4][k_raw_points];  // [slot][column][point]
+// g_cal_raw, the raw sweeps the calibration and the measurement read, is the calibration's
+// owner's (calibration_in_force.h).
 extern double g_dsp_raw[5][4][k_raw_points];
 // Corrected reflection: the imaginary array directly follows the real one.
 extern double g_gamma_buf[2][k_raw_points];

@@ -1,5 +1,6 @@
 #include "app/state/state_settings.h"
 
+#include "app/state/calibration_in_force.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_tables.h"
 
@@ -119,7 +120,7 @@ void load_default_system_para()
     g_cable_setting = cable_setting_defaults();
     g_devtest_setting = devtest_setting_defaults();
     gain_table_defaults(g_gain_table);
-    std::memset(g_cal_raw, 0, sizeof g_cal_raw);
+    zero_raw_sweeps();
     derive_freq_axis();
 }
 

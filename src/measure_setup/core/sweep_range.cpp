@@ -105,7 +105,7 @@ bool sweep_equal(const sweep_def& a, const sweep_def& b)
 void switch_calibration_off()
 {
     turn_calibration_off(calibration_off_cause::sweep_changed);
-    std::memset(g_cal_raw, 0, sizeof(g_cal_raw));
+    zero_raw_sweeps();
     clear_trace_pages();
 }
 
