@@ -1,5 +1,6 @@
 #include "bench_sweep.h"
 
+#include "app/state/calibration_in_force.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -8,6 +9,7 @@
 #include "engine/engine_sim_tables.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 int index_of(int n)
@@ -30,16 +32,15 @@ void prepare_sweep(int n, double end_m)
     g_devtest_setting.window_index = 1;
     g_measure_mode = 0;
     g_work_velocity = 1.0;
-    for (int s = 0; s < 3; ++s) {
-        const double(*rows)[3] = sim_cal_rows(s, n);
-        for (int c = 0; c < 3; ++c)
+    std::vector<double> column(static_cast<size_t>(n));
+    for (int s = 0; s < 4; ++s) {
+        const double(*rows)[3] = s < 3 ? sim_cal_rows(s, n) : sim_measure_rows(0, n);
+        for (int c = 0; c < 3; ++c) {
             for (int i = 0; i < n; ++i)
-                g_cal_raw[s][c][i] = rows[i][c];
+                column[static_cast<size_t>(i)] = rows[i][c];
+            store_raw_sweep(s, c, column.data(), n);
+        }
     }
-    const double(*rows)[3] = sim_measure_rows(0, n);
-    for (int c = 0; c < 3; ++c)
-        for (int i = 0; i < n; ++i)
-            g_cal_raw[3][c][i] = rows[i][c];
     calculate_abc(1);
     build_dtf_kernel(true);
     double step;

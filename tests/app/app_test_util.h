@@ -4,6 +4,7 @@
 #include "app/state/state_tables.h"
 #include "app/base/file_io.h"
 #include "engine/engine_calibration.h"
+#include "calibration_in_force_setup.h"
 #include "reference_kit_files.h"
 
 #include <QByteArray>
@@ -38,10 +39,7 @@ inline bool date_back(const QString& path)
 inline void make_calibration()
 {
     const int n = current_points();
-    for (int s = 0; s < 3; ++s)
-        for (int c = 0; c < 3; ++c)
-            for (int i = 0; i < n; ++i)
-                g_cal_raw[s][c][i] = g_sim_cal_tables[s][i][c];
+    put_reference_standards(n);
     QVERIFY(calculate_abc(1));
 }
 

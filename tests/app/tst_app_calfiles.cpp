@@ -209,9 +209,9 @@ QByteArray module_kit_file()
 struct state_snapshot {
     double start, stop;
     QString id;
-    gsl_matrix_complex* x0;
-    gsl_matrix_complex* t0;
-    gsl_matrix_complex* a;
+    const gsl_matrix_complex* x0;
+    const gsl_matrix_complex* t0;
+    const gsl_matrix_complex* a;
     double raw;
 };
 
@@ -331,7 +331,7 @@ private slots:
             a[size_t(i)] = term(0, i);
             c[size_t(i)] = term(2, i);
         }
-        std::memset(g_cal_raw, 0, sizeof g_cal_raw);
+        zero_raw_sweeps();
         g_trace_pages[1][0][3] = 7.0;
         QVERIFY(load_last_cal_file());
         QCOMPARE(int(g_cal_on), 1);
@@ -359,7 +359,7 @@ private slots:
         QFETCH(int, change);
         make_calibration();
         QVERIFY(save_last_cal_file());
-        gsl_matrix_complex* const a_before = g_abc_terms[0];
+        const gsl_matrix_complex* const a_before = g_abc_terms[0];
         if (change == 0)
             g_signal_setting.stop_freq = 3000.0;
         else if (change == 1)
@@ -444,7 +444,7 @@ private slots:
         else
             write_bytes(path_of(k_last_cal_file), bytes.replace(0, second_end, first_lines));
 
-        std::memset(g_cal_raw, 0, sizeof g_cal_raw);
+        zero_raw_sweeps();
         QCOMPARE(load_last_cal_file(), kept);
         QCOMPARE(int(g_cal_on), int(kept));
         QCOMPARE(g_cal_raw[1][0][100], kept ? g_sim_cal_tables[1][100][0] : 0.0);
@@ -877,7 +877,7 @@ private slots:
         g_system_setting.display_mode_index = 2;
         put_cal_on(1);
         put_cal_standard(1, 1);
-        g_cal_raw[1][0][3] = 4.0;
+        put_raw_point(1, 0, 3, 4.0);
         QVERIFY(!load_last_cal_file());
         QCOMPARE(int(g_cal_on), 0);
         QCOMPARE(int(g_cal_std_done[1]), 0);
@@ -920,7 +920,7 @@ private slots:
         QFETCH(QString, logged);
         make_calibration();
         if (damage == 0)
-            std::memset(g_cal_raw, 0, sizeof g_cal_raw);
+            zero_raw_sweeps();
         QVERIFY(save_last_cal_file());
         QList<QByteArray> lines = file_lines(path_of(k_last_cal_file));
         if (damage == 12)
@@ -1403,7 +1403,7 @@ private slots:
         write_bytes(path_of(which == 0 ? k_ecal_t_file : k_ecal_x_file), text);
         g_signal_setting.start_freq = start;
         g_signal_setting.stop_freq = stop;
-        g_cal_raw[0][1][5] = 42.0;
+        put_raw_point(0, 1, 5, 42.0);
         const state_snapshot before = snapshot();
         QVERIFY(!load_ecal_data());
         const state_snapshot after = snapshot();
@@ -1425,7 +1425,7 @@ private slots:
         write_bytes(path_of(k_ecal_x_file), ecal_text("ECAL-0002", 551, 999, 1000, 15, x_value));
         g_signal_setting.start_freq = 1.0;
         g_signal_setting.stop_freq = 6000.0;
-        g_cal_raw[0][1][5] = 42.0;
+        put_raw_point(0, 1, 5, 42.0);
         const state_snapshot before = snapshot();
         QVERIFY(!load_ecal_data());
         const state_snapshot after = snapshot();
@@ -1475,7 +1475,7 @@ private slots:
         write_bytes(path_of(k_ecal_t_file), t);
         write_bytes(path_of(k_ecal_x_file), x);
         QCOMPARE(stored_kit_x_stamp(), QString::fromLatin1(x_stamp));
-        g_cal_raw[0][1][5] = 42.0;
+        put_raw_point(0, 1, 5, 42.0);
         const state_snapshot before = snapshot();
         QCOMPARE(load_ecal_data(), taken);
         double start = 0.0, stop = 0.0;
@@ -1631,6 +1631,7 @@ private slots:
 
         const int n = points_for_index(0);
         const double mismatch = 0.3;
+        std::vector<double> measured_sweep[3];
         for (int i = 0; i < n; ++i) {
             const double f = 1450.0 + 200.0 * i / (n - 1);
             cplx x[3], t[3], a, b, c;
@@ -1646,10 +1647,12 @@ private slots:
             QVERIFY(solve_error_terms(&x[0], &x[1], &x[2], &t[0], &t[1], &t[2], 1, &a, &b, &c));
             // The mismatch as the receiver reports it at this point's own gain.
             const cplx measured = (a * mismatch + b) / (c * mismatch + 1.0);
-            g_cal_raw[slot_measure][col_phase][i] = -std::arg(measured) * 180.0 / 3.14159265358979323846;
-            g_cal_raw[slot_measure][col_magnitude][i] = raw_magnitude_for_level(std::abs(measured), gain(f));
-            g_cal_raw[slot_measure][col_gain][i] = gain(f);
+            measured_sweep[col_phase].push_back(-std::arg(measured) * 180.0 / 3.14159265358979323846);
+            measured_sweep[col_magnitude].push_back(raw_magnitude_for_level(std::abs(measured), gain(f)));
+            measured_sweep[col_gain].push_back(gain(f));
         }
+        for (int c = col_phase; c <= col_gain; ++c)
+            store_raw_sweep(slot_measure, c, measured_sweep[c].data(), n);
         QVERIFY(apply_calibration());
         for (int i = 0; i < n; ++i) {
             const double return_loss = -20.0 * std::log10(std::hypot(g_gamma_re[i], g_gamma_im[i]));

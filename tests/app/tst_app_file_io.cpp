@@ -26,6 +26,7 @@
 #include "measure_setup/core/param_list.h"
 
 #include "../files/pclink_pc.h"
+#include "calibration_in_force_setup.h"
 #include "ends_within.h"
 #include "file_size_limit.h"
 #include "outside_targets.h"
@@ -105,10 +106,7 @@ char entry_type(const QString& path)
 bool make_calibration()
 {
     const int n = current_points();
-    for (int s = 0; s < 3; ++s)
-        for (int c = 0; c < 3; ++c)
-            for (int i = 0; i < n; ++i)
-                g_cal_raw[s][c][i] = g_sim_cal_tables[s][i][c];
+    put_reference_standards(n);
     return calculate_abc(1);
 }
 

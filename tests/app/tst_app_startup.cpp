@@ -161,7 +161,7 @@ private slots:
         g_signal_setting.stop_freq = 0.0;
         g_signal_setting.points_index = 0;
         g_devtest_setting.cal_open_phase = g_devtest_setting.cal_short_phase = 0.0;
-        std::memset(g_cal_raw, 0, sizeof g_cal_raw);
+        zero_raw_sweeps();
         compute_startup_calibration();
         QCOMPARE(term_length(g_abc_terms[0]), 137);
         QCOMPARE(g_cal_raw[0][0][0], 9.0);
@@ -287,7 +287,7 @@ private slots:
         QVERIFY(QDir().mkpath("mnt/usb"));
         touch(QStringLiteral("mnt/usb/") + k_debug_marker_file);
         put_cal_on(1);
-        g_cal_raw[0][0][0] = 5.0;
+        put_raw_point(0, 0, 0, 5.0);
         QVERIFY(!apply_debug_mode());
         QCOMPARE(int(g_debug_mode), 0);
         QCOMPARE(int(g_cal_on), 1);
@@ -314,7 +314,7 @@ private slots:
         g_devtest_setting.cal_kit_type = kit;
         put_cal_on(1);
         put_cal_standard(0, 1);
-        g_cal_raw[4][3][1535] = 1.0;
+        put_raw_point(4, 3, 1535, 1.0);
         g_trace_pages[8][5][4095] = 1.0;
         QVERIFY(apply_debug_mode());
         QCOMPARE(int(g_debug_mode), 1);

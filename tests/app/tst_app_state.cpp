@@ -2,6 +2,7 @@
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
+#include "calibration_in_force_setup.h"
 
 #include <QtTest>
 
@@ -15,7 +16,7 @@ private slots:
     void system_defaults_clear_all_raw_slots()
     {
         for (int s = 0; s < 5; ++s)
-            g_cal_raw[s][1][100] = 1.5;
+            put_raw_point(s, 1, 100, 1.5);
         load_default_system_para();
         for (int s = 0; s < 5; ++s)
             for (int c = 0; c < 4; ++c)

@@ -91,7 +91,7 @@ inline void fresh_calibration_state()
         QFile::remove(g_data_dir + f);
     put_cal_on(0);
     put_cal_standards(0, 0, 0);
-    std::memset(g_cal_raw, 0, sizeof g_cal_raw);
+    zero_raw_sweeps();
     std::memset(g_trace_pages, 0, sizeof g_trace_pages);
     g_cal_from_measure = 0;
 }

@@ -288,7 +288,7 @@ private slots:
         g_ecal_id = QStringLiteral("ECAL-AAAA");
         put_cal_on(1);
         put_cal_standards(1, 1, 1);
-        g_cal_raw[1][1][3] = 0.75;
+        put_raw_point(1, 1, 3, 0.75);
         g_devtest_setting.cal_kit_type = 0;
         fake_module module(QStringLiteral("ECAL-BBBB"));
         module_scope scope(&module);
@@ -445,10 +445,7 @@ private slots:
         g_signal_setting.start_freq = 1000.0;
         g_signal_setting.stop_freq = 2000.0;
         g_signal_setting.points_index = 1;
-        for (int s = 0; s < 3; ++s)
-            for (int c = 0; c < 3; ++c)
-                for (int i = 0; i < 275; ++i)
-                    g_cal_raw[s][c][i] = g_sim_cal_tables[s][i][c];
+        put_reference_standards(275);
         QVERIFY(calculate_abc(1));
         QVERIFY(save_last_cal_file());
         put_cal_standards(1, 1, 1);
@@ -544,7 +541,7 @@ private slots:
         QFETCH(bool, by_equals);
         g_devtest_setting.cal_kit_type = 1;
         if (in_force) {
-            g_cal_raw[0][0][0] = 0.25; // a manual calibration, stored
+            put_raw_point(0, 0, 0, 0.25); // a manual calibration, stored
             put_cal_standards(1, 1, 1);
             put_cal_on(1);
             QVERIFY(save_last_cal_file());

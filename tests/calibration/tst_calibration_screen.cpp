@@ -267,7 +267,7 @@ private slots:
         const sim_factors f = calibration_factors(first, second);
         for (int c = 0; c < 3; ++c)
             for (int i = 0; i < n; ++i)
-                g_cal_raw[slot_open][c][i] = g_sim_cal_tables[slot_short][i][c] * f.scale + f.offset;
+                put_raw_point(slot_open, c, i, g_sim_cal_tables[slot_short][i][c] * f.scale + f.offset);
         // The calibration in force is the one that Open gives with the other two: a
         // standard joins only terms its kit gives from the raw sweeps kept beside them.
         QVERIFY(calculate_abc(1));
@@ -351,7 +351,7 @@ private slots:
     {
         put_cal_standard(0, 1);
         put_cal_standard(1, 1);
-        g_cal_raw[0][1][10] = 0.5;
+        put_raw_point(0, 1, 10, 0.5);
         rvx_calibration s(nullptr);
         s.show();
         QCOMPARE(g_cal_raw[0][1][10], 0.0);

@@ -120,6 +120,7 @@ struct process_state {
     double dtf_time_step = g_dtf_time_step;
     std::unique_ptr<calibration_backup> calibration = std::make_unique<calibration_backup>();
     std::vector<QByteArray> arrays;
+    std::vector<double> raw = keep_raw_sweeps();
 
     template <typename T>
     static QByteArray bytes_of(const T& a)
@@ -134,7 +135,7 @@ struct process_state {
     // "Cal.On" and the standards go back with the calibration backup.
     process_state()
     {
-        arrays = {bytes_of(g_cal_raw),          bytes_of(g_dsp_raw),          bytes_of(g_trace_pages),
+        arrays = {bytes_of(g_dsp_raw),          bytes_of(g_trace_pages),
                   bytes_of(g_trace_measured),   bytes_of(g_trace_imported),   bytes_of(g_imported_sweep),
                   bytes_of(g_imported_x_axis),  bytes_of(g_x_axis),           bytes_of(g_phase_deg),
                   bytes_of(g_memory_x_axis),    bytes_of(g_memory_phase_deg), bytes_of(g_freq_axis),
@@ -155,7 +156,7 @@ struct process_state {
         g_sweep_slot = sweep_slot;
         g_dtf_time_step = dtf_time_step;
         int i = 0;
-        put_back(g_cal_raw, arrays[i++]);
+        put_back_raw_sweeps(raw);
         put_back(g_dsp_raw, arrays[i++]);
         put_back(g_trace_pages, arrays[i++]);
         put_back(g_trace_measured, arrays[i++]);

@@ -974,7 +974,7 @@ void restart_program()
     // What a new process holds before main() runs.
     put_cal_on(0);
     put_cal_standards(0, 0, 0);
-    std::memset(g_cal_raw, 0, sizeof g_cal_raw);
+    zero_raw_sweeps();
     std::memset(g_dsp_raw, 0, sizeof g_dsp_raw);
     clear_trace_pages();
     g_signal_setting = signal_setting{};

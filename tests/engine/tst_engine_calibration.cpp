@@ -38,9 +38,9 @@ cplx term(const gsl_matrix_complex* m, int i)
 // Writes raw (phase, magnitude, gain) into slot s of g_cal_raw that reads back as x.
 void put_reflection(int slot, int i, cplx x)
 {
-    g_cal_raw[slot][col_phase][i] = -std::arg(x) * 180.0 / k_pi;
-    g_cal_raw[slot][col_magnitude][i] = std::abs(x);
-    g_cal_raw[slot][col_gain][i] = 0.0;
+    put_raw_point(slot, col_phase, i, -std::arg(x) * 180.0 / k_pi);
+    put_raw_point(slot, col_magnitude, i, std::abs(x));
+    put_raw_point(slot, col_gain, i, 0.0);
 }
 
 void set_gamma(int n, cplx g)

@@ -64,10 +64,7 @@ class tst_engine_workers : public QObject
     // The start-up calibration: the built-in reference sweeps, solved for n points.
     void startup_calibration(int n)
     {
-        for (int s = 0; s < 3; ++s)
-            for (int c = 0; c < 3; ++c)
-                for (int i = 0; i < n; ++i)
-                    g_cal_raw[s][c][i] = g_sim_cal_tables[s][i][c];
+        put_reference_standards(n);
         QVERIFY(calculate_abc(1));
         put_cal_on(1);
     }
@@ -279,11 +276,14 @@ private slots:
                 // The factors' centre the tables are laid out for (mode 1: no spread).
                 const double s = mode == 0 ? 0.91 : mode == 1 ? 0.996 : 0.96;
                 const double o = mode == 0 ? 0.82 : mode == 1 ? 0.992 : 0.92;
+                std::vector<double> columns[3];
                 for (int i = 0; i < n; ++i) {
-                    g_cal_raw[3][0][i] = rows[i][0] + o;
-                    g_cal_raw[3][1][i] = rows[i][1] * s + o;
-                    g_cal_raw[3][2][i] = rows[i][2] * s + o;
+                    columns[0].push_back(rows[i][0] + o);
+                    columns[1].push_back(rows[i][1] * s + o);
+                    columns[2].push_back(rows[i][2] * s + o);
                 }
+                for (int c = 0; c < 3; ++c)
+                    store_raw_sweep(slot_measure, c, columns[c].data(), n);
                 QVERIFY(apply_calibration());
                 auto& out = idx == 2 ? g551 : g1103;
                 for (int i = 0; i < n; ++i)
@@ -333,7 +333,7 @@ private slots:
     {
         g_spectrum_setting.start_freq = 500.0;
         g_spectrum_setting.stop_freq = 1500.0;
-        std::memset(g_cal_raw, 0, sizeof g_cal_raw);
+        zero_raw_sweeps();
         rvx_worker_host<rvx_spectrum_thread> host(QThread::HighPriority);
         QVERIFY(run(host.worker(), "do_measure", &rvx_spectrum_thread::measure_done));
         QCOMPARE(g_sweep_slot, 4);

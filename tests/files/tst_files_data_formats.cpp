@@ -153,10 +153,7 @@ void make_calibration()
     g_signal_setting.start_freq = 100.0;
     g_signal_setting.stop_freq = 500.0;
     g_signal_setting.points_index = 0;
-    for (int s = 0; s < 3; ++s)
-        for (int c = 0; c < 3; ++c)
-            for (int i = 0; i < 137; ++i)
-                g_cal_raw[s][c][i] = g_sim_cal_tables[s][i][c];
+    put_reference_standards(137);
     QVERIFY(calculate_abc(1));
     put_cal_on(1);
     put_cal_standards(1, 1, 1);

@@ -150,13 +150,10 @@ void check_every_box(modal_answers& boxes, QStringList* problems, const QString&
 // The built-in reference sweeps taken as a measured calibration, in force ("Cal.On").
 bool take_reference_calibration()
 {
-    for (int s = 0; s < 3; ++s)
-        for (int c = 0; c < 3; ++c)
-            for (int i = 0; i < 551; ++i)
-                g_cal_raw[s][c][i] = g_sim_cal_tables[s][i][c];
-    put_cal_standards(1, 1, 1);
+    put_reference_standards(551);
+    const bool solved = calculate_abc(1);
     put_cal_on(1);
-    return calculate_abc(1);
+    return solved;
 }
 
 // Every file of the settings folder by name: what the program keeps across a restart.

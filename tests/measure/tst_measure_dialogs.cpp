@@ -41,7 +41,7 @@ private slots:
     void init()
     {
         load_default_system_para();
-        put_cal_on(1);
+        put_reference_calibration();
         g_preview_accepted = 0;
     }
 

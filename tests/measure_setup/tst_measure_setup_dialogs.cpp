@@ -102,7 +102,7 @@ private slots:
         QFile::remove(measure_setup::signal_list_path());
         QFile::remove(measure_setup::cable_list_path());
         g_measure_mode = 0;
-        put_cal_on(1);
+        put_reference_calibration();
         std::fill(&g_trace_pages[0][0][0], &g_trace_pages[0][0][0] + sizeof(g_trace_pages) / sizeof(double), -1.0);
     }
 

@@ -236,10 +236,10 @@ private slots:
             }
         }
         g_devtest_setting.cal_kit_type = kit;
-        put_cal_on(1);
-        put_cal_standards(1, 1, 1);
+        put_reference_calibration();
+        const std::vector<double> half(k_raw_points, 0.5);
         for (int s = 0; s < 5; ++s)
-            std::fill(g_cal_raw[s][1], g_cal_raw[s][1] + k_raw_points, 0.5);
+            store_raw_sweep(s, col_magnitude, half.data(), k_raw_points);
         std::fill(&g_trace_pages[0][0][0], &g_trace_pages[0][0][0] + sizeof(g_trace_pages) / sizeof(double), -3.0);
         // A cable chosen over 2000..2500 MHz: its loss follows a sweep that changes.
         g_signal_setting.start_freq = 2000.0;
@@ -389,7 +389,7 @@ private slots:
             for (int c = 0; c < 3; ++c)
                 std::copy_n(g_cal_raw[s][c], n, kept[s][c]);
         }
-        std::memset(g_cal_raw, 0, sizeof g_cal_raw);
+        zero_raw_sweeps();
         QVERIFY(load_last_cal_file());
         for (int s = 0; s < 3; ++s) {
             for (int i = 0; i < n; ++i) {

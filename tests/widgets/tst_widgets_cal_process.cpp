@@ -66,7 +66,7 @@ private slots:
     void shows_the_standard_and_closes_when_the_worker_reports()
     {
         g_sweep_slot = 1;
-        put_cal_standard(1, 0);
+        put_cal_standards(0, 0, 0); // a calibration under way, no standard measured yet
         rvx_calibration_process d;
         QCOMPARE(d.findChild<QLabel*>(QStringLiteral("lblCalibrationProcessTitle"))->text(), QStringLiteral("Tip"));
         QCOMPARE(d.findChild<QLabel*>(QStringLiteral("lblCalibrationProcess"))->text(),
@@ -141,7 +141,7 @@ private slots:
         };
         engine_install_services(watch);
         g_sweep_slot = 2;
-        put_cal_standard(2, 0);
+        put_cal_standards(0, 0, 0); // a calibration under way, no standard measured yet
         auto* d = new rvx_calibration_process;
         QTRY_COMPARE_WITH_TIMEOUT(lit.load(), 1, 10000);
         QCOMPARE(int(g_cal_std_done[2]), 0);
