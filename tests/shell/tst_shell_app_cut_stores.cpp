@@ -378,6 +378,31 @@ private slots:
         QVERIFY(!QFileInfo::exists(record));
     }
 
+    // Files a start cannot put back, each for its own cause: the box names each cause as
+    // the file manager does, the file's own where only it refuses (not the disk), and a
+    // folder standing in a file's place.
+    void each_file_not_put_back_is_told_with_its_own_cause()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(first_start(work.path()));
+        QVERIFY(leave_cut_change(work.path(), 2000));
+        QVERIFY(QDir().mkpath(stored_in(work.path(), k_ecal_x_file)));
+        {
+            write_protected signal(stored_in(work.path(), k_signal_setting_file));
+            QVERIFY(signal.active());
+            running_program p;
+            QVERIFY2(p.start(work.path()) && p.enter_menu(), p.why().constData());
+            QVERIFY2(p.answer_waiting("message Error: A calibration change was cut short | Not put back: "
+                                      "SignalSetting.ini (The file is write-protected); ecal_dataX.csv (It is a "
+                                      "folder, not a file). Cal.Off: run the Ecal again; until then each start tries "
+                                      "again to put them back"),
+                     p.why().constData());
+            QVERIFY(p.end_by_sigterm());
+        }
+        QVERIFY(QFileInfo(record_in(work.path())).isFile());
+    }
+
     // A calibration whose files were all stored, the program killed at its record's
     // removal: the next start keeps it, says so until Ok, and the record goes.
     void a_calibration_killed_at_its_records_removal_is_kept_and_told()
@@ -533,48 +558,80 @@ private slots:
     }
 
     // After a put-back that left ecal_dataX.csv out, on a disk still full: a store of
-    // F2's display mode, or Load Default, cannot rewrite the record without its file, so
+    // F2's display mode, Load Default, a kit change or DTF Parameter's Ok (the last three
+    // changes told first as running without their own record) cannot rewrite the record
+    // without its file, so
     // the record is given up and the file named as kept as it is; a start on the disk
     // still full, then one on the disk freed, keep the store and tell nothing more.
     void a_store_after_a_failed_put_back_on_a_full_disk_is_kept_data()
     {
-        QTest::addColumn<bool>("load_default");
-        QTest::newRow("display mode") << false;
-        QTest::newRow("Load Default") << true;
+        QTest::addColumn<int>("kind");
+        QTest::newRow("display mode") << 0;
+        QTest::newRow("Load Default") << 1;
+        QTest::newRow("kit change") << 2;
+        QTest::newRow("DTF Parameter's Ok") << 3;
     }
     void a_store_after_a_failed_put_back_on_a_full_disk_is_kept()
     {
-        QFETCH(bool, load_default);
+        QFETCH(int, kind);
+        const bool load_default = kind == 1;
+        // The settings file each stores, besides others.
+        const QString stored_file = kind == 2 ? k_devtest_setting_file
+                                              : kind == 3 ? k_signal_setting_file : k_system_setting_file;
         QTemporaryDir work;
         QVERIFY(work.isValid());
         QVERIFY(first_start(work.path()));
         QByteArray x_before;
         QVERIFY(leave_split_pair(work.path(), &x_before));
-        const QString system = stored_in(work.path(), k_system_setting_file);
+        const QString system = stored_in(work.path(), stored_file);
         // A display mode of the user's, which Load Default resets.
         if (load_default)
             QVERIFY(put_file(system, bytes_of(system).replace("DisplayModeIndex=0", "DisplayModeIndex=1")));
         const QByteArray system_before = bytes_of(system);
+        // A change whose own record does not fit, and whose files do: said before it stores.
+        const QByteArray runs_without_record = "message Warning: A calibration change runs without its record | The "
+                                               "disk is full: the record that undoes it after a stop could not be "
+                                               "stored. It goes on, each of its files stored whole; a stop during it "
+                                               "is not undone";
         {
             running_program p;
             p.app.limit = k_split_limit;
             QVERIFY2(p.start(work.path()) && p.enter_menu(), p.why().constData());
             QVERIFY2(p.answer_waiting(k_split_told), p.why().constData());
-            if (load_default) {
+            switch (kind) {
+            case 0:
+                QVERIFY(p.press({key::f2}));
+                QVERIFY2(p.answer_waiting(k_given_up_told), p.why().constData());
+                break;
+            case 1:
                 QVERIFY(p.touch_key("rvx_main.btnMainSystemSet") && p.wait_for_screen("shown rvx_dlg_sysset"));
                 QVERIFY(p.touch_key("rvx_dlg_sysset.btnLoadDefault"));
                 QVERIFY2(p.answer_ok("message Tip: Load Default Parameters? | The language, the display mode and "
                                      "every setting go back to their defaults"),
                          p.why().constData());
-                // Its own record does not fit, its files do: said before it stores.
-                QVERIFY2(p.answer_waiting("message Warning: A calibration change runs without its record | The disk "
-                                          "is full: the record that undoes it after a stop could not be stored. It "
-                                          "goes on, each of its files stored whole; a stop during it is not undone"),
-                         p.why().constData());
-            } else {
-                QVERIFY(p.press({key::f2}));
+                QVERIFY2(p.answer_waiting(runs_without_record), p.why().constData());
+                QVERIFY2(p.answer_waiting(k_given_up_told), p.why().constData());
+                break;
+            case 2:
+                QVERIFY(p.touch_key("rvx_main.btnMainCalibration") && p.wait_for_screen("shown rvx_calibration"));
+                QVERIFY(p.touch_key("rvx_calibration.btnCalibrationSet")
+                        && p.wait_for_screen("shown rvx_calibration_set"));
+                QVERIFY(p.touch_keys({"rvx_calibration_set.rbCalKitUserDef", "rvx_calibration_set.btnCalibrationSetOK"}));
+                QVERIFY2(p.answer_waiting(runs_without_record), p.why().constData());
+                QVERIFY2(p.answer_waiting(k_given_up_told), p.why().constData());
+                QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome") && p.wait_for_screen("hidden rvx_calibration"));
+                break;
+            default:
+                QVERIFY(p.touch_keys({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"})
+                        && p.wait_for_screen("shown rvx_measure"));
+                QVERIFY(p.touch_key("rvx_measure.btnMeasureSet") && p.wait_for_screen("shown rvx_measure_distance_set"));
+                QVERIFY(p.type_frequency("rvx_measure_distance_set.edtmeasureSetFrequencyEnd", 3000));
+                QVERIFY(p.touch_key("rvx_measure_distance_set.btnMeasureSetOK"));
+                QVERIFY2(p.answer_waiting(runs_without_record), p.why().constData());
+                QVERIFY2(p.answer_waiting(k_given_up_told), p.why().constData());
+                QVERIFY(p.press({key::home}) && p.wait_for_screen("hidden rvx_measure"));
+                break;
             }
-            QVERIFY2(p.answer_waiting(k_given_up_told), p.why().constData());
             QVERIFY(p.end_by_sigterm());
         }
         const QByteArray stored = bytes_of(system);
