@@ -636,8 +636,15 @@ private slots:
     // A change that stored all it stores, whose record's complete mark and removal are
     // both refused: told at once, and the first store the disk takes afterwards ends the
     // record first, so that no start undoes the change or tells it as cut by a stop.
+    void a_change_whose_record_cannot_be_ended_is_told_at_once_data()
+    {
+        QTest::addColumn<bool>("at_the_end");
+        QTest::newRow("ended by a later store") << false;
+        QTest::newRow("ended at the program's end") << true;
+    }
     void a_change_whose_record_cannot_be_ended_is_told_at_once()
     {
+        QFETCH(bool, at_the_end);
         QVERIFY(save_system_setting_all());
         make_calibration();
         put_cal_on(true);
@@ -651,8 +658,12 @@ private slots:
         QCOMPARE(int(g_not_ended), int(write_failure::write_protected));
         QVERIFY(QFileInfo::exists(record_path()));
         const QByteArray calibration = file_bytes(path_of(k_last_cal_file));
-        g_system_setting.display_mode_index = 1;
-        QVERIFY(save_system_setting());
+        if (at_the_end) {
+            QVERIFY(end_change_record_left_open());
+        } else {
+            g_system_setting.display_mode_index = 1;
+            QVERIFY(save_system_setting());
+        }
         QVERIFY(!QFileInfo::exists(record_path()));
         load_all_setting();
         QVERIFY(!calibration_change_cut_at_start().found);

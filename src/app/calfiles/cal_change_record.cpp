@@ -700,6 +700,19 @@ void follow_stores_over_left_change_record()
     update_watch();
 }
 
+bool end_change_record_left_open()
+{
+    const QMutexLocker hold(&g_record_lock);
+    if (!g_not_ended)
+        return true;
+    const bookkeeping_write bookkeeping;
+    if (!end_record())
+        return false;
+    g_not_ended = false;
+    update_watch();
+    return true;
+}
+
 void forget_change_records_as_a_new_process()
 {
     const QMutexLocker hold(&g_record_lock);

@@ -78,6 +78,9 @@ void set_change_record_not_written_teller(void (*tell)(write_failure cause));
 // was given up, for want of room to rewrite it: the files (names in the settings folder)
 // that no start puts back any more, and why.
 void set_left_record_given_up_teller(void (*tell)(const QStringList& files, write_failure cause));
+// At the program's end: ends the record of a change that stored all it stores but whose
+// record could not be ended then, where the disk takes that now. False when it stays.
+bool end_change_record_left_open();
 // Called (on the thread of the change, nothing held) when a change stored all it stores but
 // its record could be neither marked complete nor removed: until a later store or change
 // ends it, the next start would undo that change.
