@@ -3,6 +3,7 @@
 #include "app/settings_at_start.h"
 #include "app/startup.h"
 #include "app/styling.h"
+#include "app/calfiles/cal_change_record.h"
 #include "app/termination.h"
 #include "app/state/state_globals.h"
 #include "engine/worker_host.h"
@@ -130,5 +131,8 @@ int main(int argc, char* argv[])
 
     stop_worker(g_linkpc_qthread, g_linkpc_thread);
     stop_worker(g_keypad_qthread, g_keypad_thread);
+    // A change stored whole whose record the disk would not end then: ended now if it
+    // can be, so that the next start does not undo it.
+    end_change_record_left_open();
     return rc;
 }

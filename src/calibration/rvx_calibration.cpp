@@ -606,6 +606,7 @@ void rvx_calibration::run_full_band_sequence()
         commit_calibration_in_force(true);
         clear_trace_pages(); // a new calibration: no trace of the old one stays
         const write_failure not_stored = commit_calibration(in_force);
+        end_calibration_change_record(); // before any box: a stop at it finds the change ended
         ui_update();
         if (not_stored != write_failure::none)
             show_not_kept(tr("The full-band calibration could not be saved"), failure_text(not_stored, in_force));
@@ -613,6 +614,7 @@ void rvx_calibration::run_full_band_sequence()
     }
     // Kit files that give no calibration are not kept either.
     in_force.restore_stored();
+    end_calibration_change_record(); // before any box: a stop at it finds the change ended
     ui_update();
     // The standards the user measured: either their files could not be stored, or they
     // make no calibration.
@@ -747,6 +749,7 @@ void rvx_calibration::on_btnCalibrationEcal_clicked()
             settings_store_result stored;
             stored.add(k_devtest_setting_file, save_devtest_setting());
             if (stored || kit_before == 2) {
+                end_calibration_change_record(); // before any box: a stop at it finds the change ended
                 ui_update();
                 tell_if_not_saved(nullptr, before);
             } else {
@@ -754,10 +757,12 @@ void rvx_calibration::on_btnCalibrationEcal_clicked()
                 const auto cause = stored.cause;
                 in_force.restore();
                 in_force.restore_stored();
+                end_calibration_change_record(); // before any box: a stop at it finds the change ended
                 ui_update();
                 show_not_kept(tr("RaroDur calibration failed"), kit_not_stored_text(files, cause, in_force));
             }
         } else {
+            end_calibration_change_record(); // before any box: a stop at it finds the change ended
             ui_update();
             show_not_kept(tr("The RaroDur calibration could not be saved"), failure_text(not_stored, in_force));
         }
@@ -767,6 +772,7 @@ void rvx_calibration::on_btnCalibrationEcal_clicked()
         // the stored kit files.
         in_force.restore();
         in_force.restore_stored();
+        end_calibration_change_record(); // before any box: a stop at it finds the change ended
         ui_update();
         if (not_written != write_failure::none)
             show_not_kept(tr("The RaroDur calibration could not be saved"), failure_text(not_written, in_force));

@@ -258,6 +258,7 @@ void rvx_calibration_set::on_btnCalibrationSetOK_clicked()
     }
     const store_failures before = store_failure_counts();
     const settings_snapshot settings_before;
+    bool narrowed_to_tell = false;
     if (changed || signal_name != g_signal_setting.signal_name) {
         // The sweep, the kit and the calibration they give are stored together, or a
         // start puts back the files before.
@@ -274,19 +275,24 @@ void rvx_calibration_set::on_btnCalibrationSetOK_clicked()
                 // The full-band kit cannot be had, or the settings cannot be stored:
                 // nothing is taken, and the dialog stays open on what is in force, which
                 // the box says is kept.
+                // Put back and ended before the box: a stop at it has no change to undo.
+                end_calibration_change_record();
                 keypad_attach_self();
                 take_in_force();
                 const QStringList lines = measure_setup::kit_refused_lines();
                 show_box(2, measure_setup::kit_refused_kind(), lines.value(0), lines.value(1));
                 return;
             }
-            // The keypad is off this dialog while OK runs: the box takes it alone.
-            measure_setup::tell_if_narrowed(nullptr, sweep);
+            narrowed_to_tell = true;
         }
         g_signal_setting.signal_name = signal_name;
         // The records OK changed (the sweep's, the kit's, the cable's loss), no other.
         save_changed_settings(settings_before);
     }
+    // Once the change is ended: a stop at the box finds it whole. The keypad is off this
+    // dialog while OK runs: the box takes it alone.
+    if (narrowed_to_tell)
+        measure_setup::tell_if_narrowed(nullptr, sweep);
     keypad_attach_self();
     tell_if_not_saved(this, before);
     tell_dtf_span_in_force(changed);

@@ -1,5 +1,7 @@
 #include "measure_setup/rvx_measure_frequency_set.h"
 
+#include "app/calfiles/cal_change_record.h"
+
 #include "ui_rvx_measure_frequency_set.h"
 
 #include "measure_setup/param_entry.h"
@@ -80,18 +82,24 @@ void rvx_measure_frequency_set::on_btnMeasureSetOK_clicked()
     if (changed || signal_name != g_signal_setting.signal_name) {
         const store_failures before = store_failure_counts();
         const settings_snapshot settings_before;
+        bool narrowed_to_tell = false;
         if (changed) {
             measure_setup::stored_sweep_change change;
             g_signal_setting.signal_name = signal_name;
             if (measure_setup::change_refused(change.apply(sweep, measure_setup::traces_on_rederive::zero))) {
-                // Nothing is taken: the dialog stays open on the values the user chose.
+                // Nothing is taken: the dialog stays open on the values the user chose,
+                // the change ended before the box (a stop at it has nothing to undo).
+                end_calibration_change_record();
                 changed = false;
                 const QStringList lines = measure_setup::kit_refused_lines();
                 run_message_box(this, 2, measure_setup::kit_refused_kind(), lines.value(0), lines.value(1));
                 return;
             }
-            measure_setup::tell_if_narrowed(this, sweep);
+            narrowed_to_tell = true;
         }
+        // Said once the change is ended.
+        if (narrowed_to_tell)
+            measure_setup::tell_if_narrowed(this, sweep);
         g_signal_setting.signal_name = signal_name;
         // The records OK changed (the sweep's, the name's, the cable's loss), no other.
         save_changed_settings(settings_before);

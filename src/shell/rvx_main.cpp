@@ -8,6 +8,7 @@
 #include "app/calfiles/calibration_kits.h"
 #include "app/calfiles/calibration_left_text.h"
 #include "app/device_status.h"
+#include "app/settings/ini_files.h"
 #include "app/settings_at_start.h"
 #include "app/settings/settings_names.h"
 #include "app/startup.h"
@@ -18,6 +19,7 @@
 #include "app/styling.h"
 #include "app/termination.h"
 #include "calibration/rvx_calibration.h"
+#include "files/file_manager_core.h"
 #include "engine/dsp_board.h"
 #include "measure/rvx_measure.h"
 #include "measure_setup/core/sweep_range.h"
@@ -44,6 +46,8 @@
 #include <QTableWidgetItem>
 #include <QThread>
 #include <QTimer>
+
+#include <cerrno>
 
 namespace {
 
@@ -95,31 +99,72 @@ void collapse_spacer(QSpacerItem* spacer)
 } // namespace
 
 namespace {
-// A calibration change whose record does not fit the space left runs without it: said
-// before it stores (on the screens' thread; a change the PC link makes, as soon as the
-// screens run again).
-void tell_change_record_not_written(write_failure cause)
+// A box about the record of a calibration change, on the screens' thread: at once from it,
+// as soon as the screens run again from any other (the PC link's change, a store).
+void tell_on_screens(box_kind kind, const QString& title, const QString& line, bool at_once)
 {
-    const QString line = QObject::tr("%1: the record that undoes it after a stop could not be stored. It goes on, "
-                                     "each of its files stored whole; a stop during it is not undone")
-                             .arg(write_failure_text(cause));
-    const auto tell = [line] {
+    const auto tell = [kind, title, line] {
         // A program asked to end waits on no key.
         if (termination_requested())
             return;
-        run_message_box(nullptr, 1, box_kind::not_done, QObject::tr("A calibration change runs without its record"),
-                        line);
+        run_message_box(nullptr, 1, kind, title, line);
     };
-    if (QThread::currentThread() == qApp->thread())
+    if (at_once && QThread::currentThread() == qApp->thread())
         tell();
     else
         QTimer::singleShot(0, qApp, tell);
+}
+
+// "The disk is full: x" where the cause has words, else "x" alone.
+QString cause_then_line(write_failure cause, const QString& line)
+{
+    const QString why = write_failure_text(cause);
+    return why.isEmpty() ? line : QObject::tr("%1. %2", "the cause, then what is kept").arg(why, line);
+}
+
+// A calibration change whose record could not be stored runs without it: said before it
+// stores.
+void tell_change_record_not_written(write_failure cause)
+{
+    const QString why = write_failure_text(cause);
+    tell_on_screens(box_kind::not_done, QObject::tr("A calibration change runs without its record"),
+                    why.isEmpty() ? QObject::tr("The record that undoes it after a stop could not be stored. It goes "
+                                                "on, each of its files stored whole; a stop during it is not undone")
+                                  : QObject::tr("%1: the record that undoes it after a stop could not be stored. It "
+                                                "goes on, each of its files stored whole; a stop during it is not "
+                                                "undone")
+                                        .arg(why),
+                    true);
+}
+
+// Files a start could not put back that no start puts back any more: the record holding
+// them could not be rewritten for a store, and was removed. Told after that store, which
+// the writer is still making.
+void tell_left_record_given_up(const QStringList& files, write_failure cause)
+{
+    tell_on_screens(box_kind::state_lost, QObject::tr("Files a stop left are no longer put back"),
+                    cause_then_line(cause, QObject::tr("The record that would put them back could not be rewritten, "
+                                                       "so it was removed. Kept as they are: %1")
+                                               .arg(files.join(QStringLiteral(", ")))),
+                    false);
+}
+
+// A change that stored all it stores whose record could not be ended: the next start would
+// undo it, until a later store or change ends it.
+void tell_change_record_not_ended(write_failure cause)
+{
+    tell_on_screens(box_kind::state_lost, QObject::tr("The calibration change is stored, but its record stays"),
+                    cause_then_line(cause, QObject::tr("Its record could not be ended: until the disk takes it, a "
+                                                       "start puts the files back as they were before the change")),
+                    true);
 }
 } // namespace
 
 rvx_main::rvx_main(QWidget* parent) : QDialog(parent), ui(new Ui::rvx_main)
 {
     set_change_record_not_written_teller(tell_change_record_not_written);
+    set_left_record_given_up_teller(tell_left_record_given_up);
+    set_change_record_not_ended_teller(tell_change_record_not_ended);
     setWindowFlags(Qt::FramelessWindowHint);
     ui->setupUi(this);
     ui->lblCompanyName->hide();
@@ -348,6 +393,12 @@ void rvx_main::on_btnOk_clicked()
 void rvx_main::tell_start_sweep()
 {
     const QStringList lines = measure_setup::take_start_sweep_lines();
+    // Kit files a cut change left split are told once, by the box of what was not put
+    // back, with what to do first.
+    const cut_change_undo cut = calibration_change_cut_at_start();
+    if (cut.kit_files && !cut.files_whole()
+        && lines.value(0) == measure_setup::kit_files_of_two_writes_lines(QString()).value(0))
+        return;
     if (!lines.isEmpty() && !termination_requested())
         run_message_box(this, 1, box_kind::state_lost, lines.value(0), lines.value(1));
 }
@@ -433,6 +484,24 @@ bool rvx_main::tell_cut_change()
     if (cut_change_told || !cut.found || termination_requested())
         return false;
     cut_change_told = true;
+    if (cut.other != not_a_record::none && cut.stays) {
+        // Still there: every change runs without its record, and says so, until it goes.
+        const QString why = refusal_cause(settings_file_path(k_calibration_change_record), cut.stays_why);
+        const QString stands = cut.other == not_a_record::folder && cut.stays_why.error == EEXIST
+                                   ? QObject::tr("%1 stands in its place and could not be set aside: every name to "
+                                                 "set it aside as is taken")
+                                         .arg(not_a_record_text(cut.other))
+                               : why.isEmpty()
+                                   ? QObject::tr("%1 stands in its place and could not be moved")
+                                         .arg(not_a_record_text(cut.other))
+                                   : QObject::tr("%1 stands in its place and could not be moved (%2)")
+                                         .arg(not_a_record_text(cut.other), why);
+        run_message_box(this, 1, box_kind::state_lost, QObject::tr("No record of a calibration change was found"),
+                        QObject::tr("%1. No change is undone; the files are kept as they are. Until it is moved, "
+                                    "each calibration change runs without a record")
+                            .arg(stands));
+        return false;
+    }
     if (cut.other != not_a_record::none) {
         const QString gone = cut.set_aside_as.isEmpty()
                                  ? QObject::tr("%1 stood in its place and was removed").arg(not_a_record_text(cut.other))
@@ -458,17 +527,41 @@ bool rvx_main::tell_cut_change()
                                     "as they are. Cal.Off until a new calibration is made"));
         return true;
     }
-    // Files that could not be put back: which, why, and that the record stays for the
-    // next start to try again, until a calibration of this run replaces it.
-    const QString left = cut.kit_files
-                             ? QObject::tr("Not put back: %1. Cal.Off: run the Ecal again; until then each start "
-                                           "tries again to put them back")
-                             : QObject::tr("Not put back: %1. Cal.Off: calibrate again; until then each start tries "
-                                           "again to put them back");
-    const QString files = left.arg(cut.not_put_back.join(QStringLiteral(", ")));
-    const QString why = write_failure_text(cut.cause);
+    // Files that could not be put back: each with its own cause in the file manager's
+    // words ("SignalSetting.ini (The folder is write-protected)"), that the record stays
+    // for the next start to try again, until a calibration of this run replaces it, and
+    // what to do first where the disk is full.
+    QStringList causes;
+    QVector<QStringList> files_of;
+    bool full = false;
+    for (int i = 0; i < cut.not_put_back.size(); ++i) {
+        const write_result why = cut.why_not.value(i);
+        full = full || why.cause == write_failure::disk_full;
+        const QString cause = refusal_cause(settings_file_path(QLatin1Char('/') + cut.not_put_back[i]), why);
+        int at = int(causes.indexOf(cause));
+        if (at < 0) {
+            causes << cause;
+            files_of.append(QStringList());
+            at = int(causes.size()) - 1;
+        }
+        files_of[at] << cut.not_put_back[i];
+    }
+    QStringList parts;
+    for (int i = 0; i < causes.size(); ++i)
+        parts << (causes[i].isEmpty() ? files_of[i].join(QStringLiteral(", "))
+                                      : QObject::tr("%1 (%2)", "files, then why they were not put back")
+                                            .arg(files_of[i].join(QStringLiteral(", ")), causes[i]));
+    const QString todo = cut.kit_files ? (full ? QObject::tr("Cal.Off: free room on the disk, then run the Ecal "
+                                                             "again; until then each start tries again to put "
+                                                             "them back")
+                                               : QObject::tr("Cal.Off: run the Ecal again; until then each start "
+                                                             "tries again to put them back"))
+                                       : (full ? QObject::tr("Cal.Off: free room on the disk, then calibrate again; "
+                                                             "until then each start tries again to put them back")
+                                               : QObject::tr("Cal.Off: calibrate again; until then each start tries "
+                                                             "again to put them back"));
     run_message_box(this, 2, box_kind::state_lost, QObject::tr("A calibration change was cut short"),
-                    why.isEmpty() ? files : QObject::tr("%1. %2", "the cause, then what is kept").arg(why, files));
+                    QObject::tr("Not put back: %1. %2").arg(parts.join(QStringLiteral("; ")), todo));
     return true;
 }
 

@@ -571,6 +571,9 @@ void rvx_dlg_sysset::on_btnLoadDefault_clicked()
                       .arg(QObject::tr("Every setting in force is kept until the program ends"),
                            put_back_failed_text(left, next_start_finds(), true));
             const QString why = write_failure_text(cause);
+            // Put back as far as it goes and ended before the box: a stop at it tells no
+            // change cut short.
+            end_calibration_change_record();
             // Files left with the defaults: the next start finds other than what is in
             // force, which is said until Ok.
             run_message_box(this, 2, left.isEmpty() ? box_kind::not_done : box_kind::state_lost,

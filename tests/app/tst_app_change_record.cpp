@@ -24,6 +24,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <memory>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -70,10 +71,63 @@ QString record_path()
 // before it ended.
 void leave_record_of_a_cut_change()
 {
-    const write_fault_for_test killed(ENOSPC, 2, 0, QString(), true);
-    const calibration_change_scope change;
+    {
+        const write_fault_for_test killed(ENOSPC, 2, 0, QString(), true);
+        const calibration_change_scope change;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could be neither marked complete")));
+    }
+    // What follows plays the stores the killed process made, then the next start.
+    forget_change_records_as_a_new_process();
 }
 
+
+// What the tellers of a left record given up and of a record not ended were told.
+QStringList g_given_up;
+write_failure g_given_up_cause = write_failure::none;
+void tell_given_up(const QStringList& files, write_failure cause)
+{
+    g_given_up += files;
+    g_given_up_cause = cause;
+}
+write_failure g_not_ended = write_failure::none;
+void tell_not_ended(write_failure cause)
+{
+    g_not_ended = cause;
+}
+
+// The names of the files a record on the disk covers (empty when there is none).
+QStringList covered_by_record()
+{
+    change_record r;
+    QStringList names;
+    if (parse_change_record(file_bytes(settings_file_path(k_calibration_change_record)), &r))
+        for (const change_record_entry& e : r.entries)
+            names << e.name;
+    return names;
+}
+
+// The full-band kit's pair split by a cut change on a nearly full disk: a change recorded
+// the files (a small ecal_dataT.csv, a large ecal_dataX.csv), stored both anew and was
+// cut; a start with room for `limit` bytes a file puts back the small one alone and
+// cannot rewrite the record without the large one. What the pair held before the change.
+struct split_pair {
+    QByteArray t_before, x_before, x_cut;
+    qint64 limit = 0;
+};
+split_pair leave_split_pair()
+{
+    split_pair pair;
+    pair.t_before = QByteArray("ecal T before\n").repeated(100);   // 1.4 kB
+    pair.x_before = QByteArray("ecal X before\n").repeated(4000);  // 56 kB
+    pair.x_cut = QByteArray("ecal X of the cut\n").repeated(4000);
+    put_bytes(path_of(k_ecal_t_file), pair.t_before);
+    put_bytes(path_of(k_ecal_x_file), pair.x_before);
+    leave_record_of_a_cut_change();
+    put_bytes(path_of(k_ecal_t_file), QByteArray("ecal T of the cut\n").repeated(100));
+    put_bytes(path_of(k_ecal_x_file), pair.x_cut);
+    pair.limit = 16 * 1024;
+    return pair;
+}
 
 // What the teller of a record not written was told, and the last calibration file as it
 // stood then.
@@ -91,6 +145,11 @@ class tst_app_change_record : public QObject {
 private slots:
     void init()
     {
+        g_given_up.clear();
+        g_given_up_cause = write_failure::none;
+        g_not_ended = write_failure::none;
+        set_left_record_given_up_teller(tell_given_up);
+        set_change_record_not_ended_teller(tell_not_ended);
         QDir(g_data_dir).removeRecursively();
         QVERIFY(QDir().mkdir(g_data_dir));
         load_default_system_para();
@@ -146,6 +205,9 @@ private slots:
         QTest::newRow("an unknown kind") << QByteArray(real).replace("absent", "missing");
         QTest::newRow("a complete mark among files")
             << QByteArray(real).replace("absent\n", "absent\ncomplete\n");
+        QTest::newRow("a complete mark followed by files")
+            << QByteArray("rvx calibration change 1\ncomplete\n") + k_ecal_t_file.toUtf8() + " absent\nend\n";
+        QTest::newRow("a file's bytes not ended by a line feed") << QByteArray(real).replace("4,5,6\n\n", "4,5,6\nx");
         QTest::newRow("empty") << QByteArray();
     }
     void a_damaged_record_is_refused()
@@ -376,6 +438,294 @@ private slots:
         load_all_setting();
         QVERIFY(!calibration_change_cut_at_start().found);
         QCOMPARE(int(g_cal_on), 1);
+    }
+
+    // A put-back that fails for one file alone, on a disk that takes the record: the
+    // record stays, holding that file only, and the next start puts it back.
+    void a_failed_put_back_keeps_the_record_of_what_it_left()
+    {
+        QVERIFY(save_system_setting_all());
+        const QByteArray signal_before = file_bytes(path_of(k_signal_setting_file));
+        leave_record_of_a_cut_change();
+        g_signal_setting.stop_freq = 2000.0;
+        QVERIFY(save_signal_setting());
+        {
+            const write_fault_for_test full(ENOSPC, 1, 0, k_signal_setting_file.mid(1), false, true); // the put-back is the start's own
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be put back")));
+            load_all_setting();
+        }
+        const cut_change_undo cut = calibration_change_cut_at_start();
+        QCOMPARE(cut.not_put_back, QStringList{QStringLiteral("SignalSetting.ini")});
+        QCOMPARE(cut.why_not.size(), 1);
+        QCOMPARE(int(cut.why_not[0].cause), int(write_failure::disk_full));
+        QCOMPARE(covered_by_record(), QStringList{k_signal_setting_file});
+        load_all_setting();
+        QVERIFY(calibration_change_cut_at_start().undone);
+        QCOMPARE(file_bytes(path_of(k_signal_setting_file)), signal_before);
+        QVERIFY(!QFileInfo::exists(record_path()));
+    }
+
+    // A file the record could not read (a link to a device) is not put back; one that
+    // replaced it since is taken away, and the entry itself, still there, is kept.
+    void the_undo_takes_away_what_replaced_a_file_not_read()
+    {
+        for (const bool replaced : {true, false}) {
+            init();
+            QVERIFY(save_system_setting_all());
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path_of(k_ecal_x_file)));
+            leave_record_of_a_cut_change();
+            QCOMPARE(covered_by_record().size(), calibration_change_files().size());
+            if (replaced) {
+                QVERIFY(QFile::remove(path_of(k_ecal_x_file)));
+                put_bytes(path_of(k_ecal_x_file), "a kit file of the cut change\n");
+            }
+            load_all_setting();
+            QVERIFY(calibration_change_cut_at_start().undone);
+            const QFileInfo x(path_of(k_ecal_x_file));
+            QCOMPARE(x.exists() || x.isSymLink(), !replaced);
+            QCOMPARE(x.isSymLink(), !replaced);
+        }
+    }
+
+    // After a put-back that left a file out, each kind of store on a disk still full
+    // (no room to rewrite the record) and on one with room: the file stored is out of the
+    // record before it is stored, the record given up (and the files it still held told)
+    // where it cannot be rewritten, and a start with the disk full or freed keeps the store.
+    void a_store_after_a_failed_put_back_is_never_undone_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("full");
+        const char* const kinds[] = {"display mode", "kit change", "Load Default"};
+        for (int k = 0; k < 3; ++k)
+            for (const bool full : {true, false})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(kinds[k]),
+                                                                      full ? QStringLiteral("disk still full")
+                                                                           : QStringLiteral("room"))))
+                    << k << full;
+    }
+    void a_store_after_a_failed_put_back_is_never_undone()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, full);
+        QVERIFY(save_system_setting_all());
+        const split_pair pair = leave_split_pair();
+        {
+            const file_size_limit::scope disk{rlim_t(pair.limit)};
+            QVERIFY(disk.active());
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be put back")));
+            load_all_setting();
+        }
+        const cut_change_undo cut = calibration_change_cut_at_start();
+        QCOMPARE(cut.not_put_back, QStringList{QStringLiteral("ecal_dataX.csv")});
+        QVERIFY(cut.kit_files);
+        QCOMPARE(file_bytes(path_of(k_ecal_t_file)), pair.t_before);
+        // The record too large to be rewritten without what was put back.
+        QCOMPARE(covered_by_record().size(), calibration_change_files().size());
+
+        QString stored_file;
+        {
+            std::unique_ptr<file_size_limit::scope> disk;
+            if (full) {
+                disk.reset(new file_size_limit::scope{rlim_t(pair.limit)});
+                QVERIFY(disk->active());
+            }
+            switch (kind) {
+            case 0:
+                g_system_setting.display_mode_index = 2;
+                QVERIFY(save_system_setting());
+                stored_file = k_system_setting_file;
+                break;
+            case 1:
+                g_devtest_setting.cal_kit_type = 1;
+                g_devtest_setting.cal_open_phase = g_devtest_setting.cal_short_phase = -20.0;
+                QVERIFY(save_devtest_setting());
+                stored_file = k_devtest_setting_file;
+                break;
+            default: {
+                // As Load Default stores them, in a change of its own.
+                const calibration_change_scope change;
+                g_cable_setting.cable_vf = 0.77;
+                QVERIFY(bool(save_system_setting_all()));
+                stored_file = k_cable_setting_file;
+                break;
+            }
+            }
+        }
+        const QByteArray stored = file_bytes(path_of(stored_file));
+        QVERIFY(!covered_by_record().contains(stored_file));
+        if (full) {
+            // Given up whole, the file it still held told as it stays.
+            QVERIFY(!QFileInfo::exists(record_path()));
+            QCOMPARE(g_given_up, QStringList{QStringLiteral("ecal_dataX.csv")});
+            QCOMPARE(int(g_given_up_cause), int(write_failure::disk_full));
+        } else {
+            QVERIFY(covered_by_record().contains(k_ecal_x_file));
+            QVERIFY(g_given_up.isEmpty());
+        }
+        // A start on the disk still full, then one on the disk freed: the store stays.
+        for (const bool freed : {false, true}) {
+            std::unique_ptr<file_size_limit::scope> disk;
+            if (!freed) {
+                disk.reset(new file_size_limit::scope{rlim_t(pair.limit)});
+                QVERIFY(disk->active());
+            }
+            if (!full && !freed)
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be put back")));
+            load_all_setting();
+            QCOMPARE(file_bytes(path_of(stored_file)), stored);
+        }
+        // Only the record kept puts the pair back whole.
+        QCOMPARE(file_bytes(path_of(k_ecal_x_file)), full ? pair.x_cut : pair.x_before);
+        QVERIFY(!QFileInfo::exists(record_path()));
+    }
+
+    // A change after a put-back that left a file out keeps the file still to put back in
+    // its own record: stopped part-way, the next start puts back both its own stores and
+    // that file; ended, it leaves a record of that file alone, which the next start puts
+    // back. A calibration makes its sweep and kit its own, and so leaves no record of them.
+    void a_change_after_a_failed_put_back_keeps_what_is_still_to_put_back()
+    {
+        QVERIFY(save_system_setting_all());
+        const QByteArray devtest_before = file_bytes(path_of(k_devtest_setting_file));
+        const split_pair pair = leave_split_pair();
+        {
+            const write_fault_for_test full(ENOSPC, 1, 0, k_ecal_x_file.mid(1), false, true); // the put-back is the start's own
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be put back")));
+            load_all_setting();
+        }
+        QCOMPARE(covered_by_record(), QStringList{k_ecal_x_file});
+        // A kit change stopped after its store (its scope left as a kill leaves it).
+        {
+            // Writes: 1 the record, 2 the kit's store, 3 on (the record's end) as killed.
+            const write_fault_for_test killed(ENOSPC, 3, 0, QString(), true);
+            const calibration_change_scope change;
+            g_devtest_setting.cal_kit_type = 1;
+            QVERIFY(save_devtest_setting());
+            QVERIFY(file_bytes(path_of(k_devtest_setting_file)) != devtest_before);
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could be neither marked")));
+        }
+        forget_change_records_as_a_new_process();
+        load_all_setting();
+        QVERIFY(calibration_change_cut_at_start().undone);
+        QCOMPARE(file_bytes(path_of(k_devtest_setting_file)), devtest_before);
+        QCOMPARE(file_bytes(path_of(k_ecal_x_file)), pair.x_before);
+
+        // Ended: the file it did not store stays to put back.
+        put_bytes(path_of(k_ecal_x_file), pair.x_cut);
+        leave_record_of_a_cut_change();
+        put_bytes(path_of(k_ecal_x_file), QByteArray("another cut\n"));
+        {
+            const write_fault_for_test full(ENOSPC, 1, 0, k_ecal_x_file.mid(1), false, true); // the put-back is the start's own
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be put back")));
+            load_all_setting();
+        }
+        {
+            const calibration_change_scope change;
+            g_devtest_setting.cal_kit_type = 1;
+            QVERIFY(save_devtest_setting());
+        }
+        const QByteArray kit_changed = file_bytes(path_of(k_devtest_setting_file));
+        QCOMPARE(covered_by_record(), QStringList{k_ecal_x_file});
+        load_all_setting();
+        QVERIFY(calibration_change_cut_at_start().undone);
+        QCOMPARE(file_bytes(path_of(k_ecal_x_file)), pair.x_cut);
+        QCOMPARE(file_bytes(path_of(k_devtest_setting_file)), kit_changed);
+        QVERIFY(g_given_up.isEmpty());
+    }
+
+    // A change that stored all it stores, whose record's complete mark and removal are
+    // both refused: told at once, and the first store the disk takes afterwards ends the
+    // record first, so that no start undoes the change or tells it as cut by a stop.
+    void a_change_whose_record_cannot_be_ended_is_told_at_once_data()
+    {
+        QTest::addColumn<bool>("at_the_end");
+        QTest::newRow("ended by a later store") << false;
+        QTest::newRow("ended at the program's end") << true;
+    }
+    void a_change_whose_record_cannot_be_ended_is_told_at_once()
+    {
+        QFETCH(bool, at_the_end);
+        QVERIFY(save_system_setting_all());
+        make_calibration();
+        put_cal_on(true);
+        {
+            calibration_backup before;
+            // The record's writes: 1 the record, 2 the complete mark, 3 its removal.
+            const write_fault_for_test read_only(EROFS, 2, 0, k_calibration_change_record.mid(1), false, true);
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("neither marked complete")));
+            QCOMPARE(int(commit_calibration(before)), int(write_failure::none));
+        }
+        QCOMPARE(int(g_not_ended), int(write_failure::write_protected));
+        QVERIFY(QFileInfo::exists(record_path()));
+        const QByteArray calibration = file_bytes(path_of(k_last_cal_file));
+        if (at_the_end) {
+            QVERIFY(end_change_record_left_open());
+        } else {
+            g_system_setting.display_mode_index = 1;
+            QVERIFY(save_system_setting());
+        }
+        QVERIFY(!QFileInfo::exists(record_path()));
+        load_all_setting();
+        QVERIFY(!calibration_change_cut_at_start().found);
+        QCOMPARE(int(g_cal_on), 1);
+        QCOMPARE(file_bytes(path_of(k_last_cal_file)), calibration);
+    }
+
+    // The room probe of a change whose record does not fit is no record: on a disk with
+    // room for it alone, a record left at start stays as it was, whole.
+    void the_room_probe_leaves_a_left_record_whole()
+    {
+        QVERIFY(save_system_setting_all());
+        const split_pair pair = leave_split_pair();
+        {
+            const write_fault_for_test full(ENOSPC, 1, 0, k_ecal_x_file.mid(1), false, true); // the put-back is the start's own
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be put back")));
+            load_all_setting();
+        }
+        const QByteArray left = file_bytes(record_path());
+        QCOMPARE(covered_by_record(), QStringList{k_ecal_x_file});
+        g_told = write_failure::none;
+        set_change_record_not_written_teller(tell_not_written);
+        {
+            // Room for the smallest file (the probe), none for the record.
+            const file_size_limit::scope disk{rlim_t(pair.t_before.size() + 64)};
+            QVERIFY(disk.active());
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be written")));
+            const calibration_change_scope change;
+        }
+        set_change_record_not_written_teller(nullptr);
+        QCOMPARE(int(g_told), int(write_failure::disk_full));
+        QCOMPARE(file_bytes(record_path()), left);
+        QVERIFY(!QFileInfo::exists(path_of(k_change_room_probe)));
+        load_all_setting();
+        QVERIFY(calibration_change_cut_at_start().undone);
+        QCOMPARE(file_bytes(path_of(k_ecal_x_file)), pair.x_before);
+    }
+
+    // A folder in the record's place whose every set-aside name is taken stays: the start
+    // says so (not that it went), and each later change is told it runs without a record.
+    void a_folder_that_cannot_be_set_aside_is_told_as_staying()
+    {
+        const QString path = record_path();
+        QVERIFY(QDir().mkpath(path));
+        for (int n = 1; n < 100; ++n)
+            put_bytes(path + QStringLiteral(".not-a-record-%1").arg(n), "taken\n");
+        QVERIFY(save_system_setting_all());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is no record")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be moved")));
+        load_all_setting();
+        const cut_change_undo cut = calibration_change_cut_at_start();
+        QCOMPARE(int(cut.other), int(not_a_record::folder));
+        QVERIFY(cut.stays && cut.set_aside_as.isEmpty());
+        QVERIFY(QFileInfo(path).isDir());
+        g_told = write_failure::none;
+        set_change_record_not_written_teller(tell_not_written);
+        {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be written")));
+            const calibration_change_scope change;
+        }
+        set_change_record_not_written_teller(nullptr);
+        QVERIFY(g_told != write_failure::none);
     }
 };
 

@@ -285,6 +285,28 @@ private slots:
                 problems << QStringLiteral("%1 with write %2 refused: %3").arg(sequence_name(s)).arg(n).arg(p);
             r.problems.clear();
         }
+        // Each write of the change's own record refused in turn (the record, its complete
+        // mark, its removal): the change is not undone by a start, which comes up with the
+        // state after it (this run's own measurement), and the rules hold.
+        for (int n = 1; n <= 3; ++n) {
+            QVERIFY(put_back_disk(saved.path() + QStringLiteral("/disk")));
+            restart_program();
+            {
+                const write_fault_for_test record_refused(ENOSPC, n, n, k_calibration_change_record.mid(1), false, true);
+                run_sequence(r, s);
+            }
+            check_all(r);
+            for (const QString& p : r.problems)
+                problems << QStringLiteral("%1 with write %2 of its record refused: %3").arg(sequence_name(s)).arg(n).arg(p);
+            r.problems.clear();
+            restart_program();
+            const cut_change_undo undo = calibration_change_cut_at_start();
+            if (undo.undone || !undo.files_whole())
+                problems << QStringLiteral("%1 with write %2 of its record refused: the start undid it").arg(sequence_name(s)).arg(n);
+            else if (state_text(state_in_force()) != after_text)
+                problems << QStringLiteral("%1 with write %2 of its record refused: the start came up with %3; after: %4")
+                                .arg(sequence_name(s)).arg(n).arg(state_text(state_in_force()), after_text);
+        }
         QDir::setCurrent(home);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }

@@ -937,11 +937,21 @@ QByteArray calibration_in_force_print()
 }
 
 // One write of a store fails for a full disk: the store is refused whole, and a store
-// that changed nothing in force left the stored files as they were.
+// that changed nothing in force left the stored files as they were. Or one write of the
+// record of a calibration change fails (the record itself, its complete mark, its
+// removal): the change goes on, and the rules hold after it as after any other.
 void step_full_disk(run& r)
 {
     const action act = pick_action(r, k_store_steps);
     const int n = 1 + r.pick(4);
+    if (r.chance(30)) {
+        {
+            const write_fault_for_test record_refused(ENOSPC, n, n, k_calibration_change_record.mid(1), false, true);
+            act(r);
+        }
+        r.current = QStringLiteral("disk full at write %1 of the change record of [%2]").arg(n).arg(r.current);
+        return;
+    }
     const QStringList files_before = stored_files_now();
     const QByteArray before = calibration_in_force_print();
     {
@@ -972,6 +982,7 @@ QStringList start_sweep_lines_told()
 void restart_program()
 {
     // What a new process holds before main() runs.
+    forget_change_records_as_a_new_process();
     put_cal_on(0);
     put_cal_standards(0, 0, 0);
     zero_raw_sweeps();

@@ -8,6 +8,7 @@
 #include "running_program.h"
 #include "write_protected.h"
 
+#include "app/base/csv_file_names.h"
 #include "app/calfiles/cal_change_record.h"
 #include "app/calfiles/next_start.h"
 #include "app/settings/ini_files.h"
@@ -27,6 +28,7 @@
 #include <memory>
 
 using program_test::running_program;
+namespace key = program_test::key;
 
 namespace {
 
@@ -164,6 +166,55 @@ bool leave_cut_change(const QString& work, int stop_mhz)
     settings.replace(at, end - at, "SignalEndFreq=" + QByteArray::number(stop_mhz));
     return QFileInfo(record_in(work)).isFile() && put_file(signal, settings);
 }
+QByteArray bytes_of(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+}
+
+QString stored_in(const QString& work, const QString& file)
+{
+    return work + QLatin1Char('/') + settings_file_path(file);
+}
+
+// The full-band kit's pair split by a cut change on a nearly full disk: a change recorded
+// a small ecal_dataT.csv and a large ecal_dataX.csv, stored both anew and was killed. A
+// start with room for k_split_limit bytes a file puts back the small one alone, and cannot
+// rewrite the record without the large one. What ecal_dataX.csv held before the change.
+constexpr qint64 k_split_limit = 16 * 1024;
+bool leave_split_pair(const QString& work, QByteArray* x_before)
+{
+    *x_before = QByteArray("ecal X before\n").repeated(4000);
+    if (!put_file(stored_in(work, k_ecal_t_file), QByteArray("ecal T before\n").repeated(100))
+        || !put_file(stored_in(work, k_ecal_x_file), *x_before))
+        return false;
+    const QString home = QDir::currentPath();
+    if (!QDir::setCurrent(work))
+        return false;
+    {
+        const write_fault_for_test killed(ENOSPC, 2, 0, QString(), true);
+        const calibration_change_scope change;
+    }
+    forget_change_records_as_a_new_process();
+    QDir::setCurrent(home);
+    return QFileInfo(record_in(work)).isFile()
+           && put_file(stored_in(work, k_ecal_t_file), QByteArray("ecal T of the cut\n").repeated(100))
+           && put_file(stored_in(work, k_ecal_x_file), QByteArray("ecal X of the cut\n").repeated(4000));
+}
+
+// A first start's files in a new folder.
+bool first_start(const QString& work)
+{
+    running_program first;
+    return first.start(work) && first.enter_menu() && first.end_by_sigterm();
+}
+
+const QByteArray k_split_told = "message Error: A calibration change was cut short | Not put back: ecal_dataX.csv (The "
+                                "disk is full). Cal.Off: free room on the disk, then run the Ecal again; until then "
+                                "each start tries again to put them back";
+const QByteArray k_given_up_told = "message Warning: Files a stop left are no longer put back | The disk is full. The "
+                                   "record that would put them back could not be rewritten, so it was removed. Kept "
+                                   "as they are: ecal_dataX.csv";
 } // namespace
 
 class tst_shell_app_cut_stores : public QObject {
@@ -309,9 +360,9 @@ private slots:
             QVERIFY(folder.active());
             running_program p;
             QVERIFY2(p.start(work.path()) && p.enter_menu(), p.why().constData());
-            QVERIFY2(p.answer_waiting("message Error: A calibration change was cut short | The disk is write-protected. "
-                                      "Not put back: SignalSetting.ini. Cal.Off: calibrate again; until then each "
-                                      "start tries again to put them back"),
+            QVERIFY2(p.answer_waiting("message Error: A calibration change was cut short | Not put back: "
+                                      "SignalSetting.ini (The folder is write-protected). Cal.Off: calibrate again; "
+                                      "until then each start tries again to put them back"),
                      p.why().constData());
             QVERIFY(p.end_by_sigterm());
         }
@@ -325,6 +376,31 @@ private slots:
         QVERIFY(back.open(QIODevice::ReadOnly));
         QCOMPARE(back.readAll(), before);
         QVERIFY(!QFileInfo::exists(record));
+    }
+
+    // Files a start cannot put back, each for its own cause: the box names each cause as
+    // the file manager does, the file's own where only it refuses (not the disk), and a
+    // folder standing in a file's place.
+    void each_file_not_put_back_is_told_with_its_own_cause()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(first_start(work.path()));
+        QVERIFY(leave_cut_change(work.path(), 2000));
+        QVERIFY(QDir().mkpath(stored_in(work.path(), k_ecal_x_file)));
+        {
+            write_protected signal(stored_in(work.path(), k_signal_setting_file));
+            QVERIFY(signal.active());
+            running_program p;
+            QVERIFY2(p.start(work.path()) && p.enter_menu(), p.why().constData());
+            QVERIFY2(p.answer_waiting("message Error: A calibration change was cut short | Not put back: "
+                                      "SignalSetting.ini (The file is write-protected); ecal_dataX.csv (It is a "
+                                      "folder, not a file). Cal.Off: run the Ecal again; until then each start tries "
+                                      "again to put them back"),
+                     p.why().constData());
+            QVERIFY(p.end_by_sigterm());
+        }
+        QVERIFY(QFileInfo(record_in(work.path())).isFile());
     }
 
     // A calibration whose files were all stored, the program killed at its record's
@@ -462,8 +538,8 @@ private slots:
             QVERIFY(folder->active());
             running_program p;
             QVERIFY2(p.start(work.path()) && p.enter_menu(), p.why().constData());
-            QVERIFY2(p.answer_waiting("message Error: A calibration change was cut short | The disk is "
-                                      "write-protected. Not put back: SignalSetting.ini. Cal.Off: calibrate again; "
+            QVERIFY2(p.answer_waiting("message Error: A calibration change was cut short | Not put back: "
+                                      "SignalSetting.ini (The folder is write-protected). Cal.Off: calibrate again; "
                                       "until then each start tries again to put them back"),
                      p.why().constData());
             folder.reset();
@@ -479,6 +555,225 @@ private slots:
         QVERIFY(again.end_by_sigterm());
         QVERIFY(!again.log.contains("calibration change"));
         QCOMPARE(stored_state(work.path()), calibrated);
+    }
+
+    // After a put-back that left ecal_dataX.csv out, on a disk still full: a store of
+    // F2's display mode, Load Default, a kit change or DTF Parameter's Ok (the last three
+    // changes told first as running without their own record) cannot rewrite the record
+    // without its file, so
+    // the record is given up and the file named as kept as it is; a start on the disk
+    // still full, then one on the disk freed, keep the store and tell nothing more.
+    void a_store_after_a_failed_put_back_on_a_full_disk_is_kept_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("display mode") << 0;
+        QTest::newRow("Load Default") << 1;
+        QTest::newRow("kit change") << 2;
+        QTest::newRow("DTF Parameter's Ok") << 3;
+    }
+    void a_store_after_a_failed_put_back_on_a_full_disk_is_kept()
+    {
+        QFETCH(int, kind);
+        const bool load_default = kind == 1;
+        // The settings file each stores, besides others.
+        const QString stored_file = kind == 2 ? k_devtest_setting_file
+                                              : kind == 3 ? k_signal_setting_file : k_system_setting_file;
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(first_start(work.path()));
+        QByteArray x_before;
+        QVERIFY(leave_split_pair(work.path(), &x_before));
+        const QString system = stored_in(work.path(), stored_file);
+        // A display mode of the user's, which Load Default resets.
+        if (load_default)
+            QVERIFY(put_file(system, bytes_of(system).replace("DisplayModeIndex=0", "DisplayModeIndex=1")));
+        const QByteArray system_before = bytes_of(system);
+        // A change whose own record does not fit, and whose files do: said before it stores.
+        const QByteArray runs_without_record = "message Warning: A calibration change runs without its record | The "
+                                               "disk is full: the record that undoes it after a stop could not be "
+                                               "stored. It goes on, each of its files stored whole; a stop during it "
+                                               "is not undone";
+        {
+            running_program p;
+            p.app.limit = k_split_limit;
+            QVERIFY2(p.start(work.path()) && p.enter_menu(), p.why().constData());
+            QVERIFY2(p.answer_waiting(k_split_told), p.why().constData());
+            switch (kind) {
+            case 0:
+                QVERIFY(p.press({key::f2}));
+                QVERIFY2(p.answer_waiting(k_given_up_told), p.why().constData());
+                break;
+            case 1:
+                QVERIFY(p.touch_key("rvx_main.btnMainSystemSet") && p.wait_for_screen("shown rvx_dlg_sysset"));
+                QVERIFY(p.touch_key("rvx_dlg_sysset.btnLoadDefault"));
+                QVERIFY2(p.answer_ok("message Tip: Load Default Parameters? | The language, the display mode and "
+                                     "every setting go back to their defaults"),
+                         p.why().constData());
+                QVERIFY2(p.answer_waiting(runs_without_record), p.why().constData());
+                QVERIFY2(p.answer_waiting(k_given_up_told), p.why().constData());
+                break;
+            case 2:
+                QVERIFY(p.touch_key("rvx_main.btnMainCalibration") && p.wait_for_screen("shown rvx_calibration"));
+                QVERIFY(p.touch_key("rvx_calibration.btnCalibrationSet")
+                        && p.wait_for_screen("shown rvx_calibration_set"));
+                QVERIFY(p.touch_keys({"rvx_calibration_set.rbCalKitUserDef", "rvx_calibration_set.btnCalibrationSetOK"}));
+                QVERIFY2(p.answer_waiting(runs_without_record), p.why().constData());
+                QVERIFY2(p.answer_waiting(k_given_up_told), p.why().constData());
+                QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome") && p.wait_for_screen("hidden rvx_calibration"));
+                break;
+            default:
+                QVERIFY(p.touch_keys({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"})
+                        && p.wait_for_screen("shown rvx_measure"));
+                QVERIFY(p.touch_key("rvx_measure.btnMeasureSet") && p.wait_for_screen("shown rvx_measure_distance_set"));
+                QVERIFY(p.type_frequency("rvx_measure_distance_set.edtmeasureSetFrequencyEnd", 3000));
+                QVERIFY(p.touch_key("rvx_measure_distance_set.btnMeasureSetOK"));
+                QVERIFY2(p.answer_waiting(runs_without_record), p.why().constData());
+                QVERIFY2(p.answer_waiting(k_given_up_told), p.why().constData());
+                QVERIFY(p.press({key::home}) && p.wait_for_screen("hidden rvx_measure"));
+                break;
+            }
+            QVERIFY(p.end_by_sigterm());
+        }
+        const QByteArray stored = bytes_of(system);
+        QVERIFY(stored != system_before);
+        QVERIFY(!QFileInfo::exists(record_in(work.path())));
+        for (const bool freed : {false, true}) {
+            running_program again;
+            if (!freed)
+                again.app.limit = k_split_limit;
+            QVERIFY2(again.start(work.path()) && again.enter_menu(), again.why().constData());
+            QVERIFY(again.end_by_sigterm());
+            QVERIFY2(!again.log.contains("calibration change"), again.log.right(2000).constData());
+            QCOMPARE(bytes_of(system), stored);
+        }
+    }
+
+    // After a put-back the write-protected folder refused, with the folder writable
+    // again: F2's display mode stored, the program killed at the very next step. The
+    // record no longer held the system settings before they were stored, so the next
+    // start keeps the display mode.
+    void a_kill_right_after_a_store_over_a_left_record_keeps_it()
+    {
+        QTemporaryDir base, runs;
+        QVERIFY(base.isValid() && runs.isValid());
+        QVERIFY(first_start(base.path()));
+        QVERIFY(leave_cut_change(base.path(), 2000));
+        const QString system_name = QFileInfo(k_system_setting_file).fileName();
+        const auto play = [&](const QString& disk, int stop_at, QByteArray* log) {
+            running_program p;
+            p.extra_environment.insert(QStringLiteral("QT_LOGGING_RULES"), k_trace_with_stores);
+            if (stop_at > 0)
+                p.extra_environment.insert(QStringLiteral("RVX_STOP_AT_STORE"), QString::number(stop_at));
+            auto folder = std::make_unique<write_protected>(disk + QLatin1Char('/') + g_data_dir);
+            if (!folder->active() || !p.start(disk) || !p.enter_menu()
+                || !p.answer_waiting("message Error: A calibration change was cut short | Not put back: "
+                                     "SignalSetting.ini (The folder is write-protected). Cal.Off: calibrate again; "
+                                     "until then each start tries again to put them back"))
+                return QByteArray("the start did not tell the put-back refused: ") + p.why();
+            folder.reset();
+            if (!p.press({key::f2}) || !p.wait_for_log(": " + system_name.toUtf8() + '\n'))
+                return QByteArray("F2 stored nothing: ") + p.why();
+            if (stop_at <= 0) {
+                if (!p.end_by_sigterm())
+                    return QByteArray("no end: ") + p.why();
+            } else {
+                // Killed at the step after the store, or, where none comes before the
+                // end, at one of the end's own.
+                p.app.terminate();
+                if (!QTest::qWaitFor([&] { return p.app.state() == QProcess::NotRunning; }, 60000))
+                    return QByteArray("no end");
+            }
+            *log = p.log;
+            return QByteArray();
+        };
+        const QString whole = runs.filePath(QStringLiteral("whole"));
+        QVERIFY(copy_disk(base.path(), whole));
+        QByteArray log;
+        const QByteArray played = play(whole, 0, &log);
+        QVERIFY2(played.isEmpty(), played.constData());
+        const int store = last_store_of(log, system_name.toUtf8());
+        QVERIFY(store > 0);
+        const QByteArray stored = bytes_of(stored_in(whole, k_system_setting_file));
+        const QString cut = runs.filePath(QStringLiteral("cut"));
+        QVERIFY(copy_disk(base.path(), cut));
+        const QByteArray killed = play(cut, store + 1, &log);
+        QVERIFY2(killed.isEmpty(), killed.constData());
+        QCOMPARE(bytes_of(stored_in(cut, k_system_setting_file)), stored);
+        running_program again;
+        QVERIFY2(again.start(cut) && again.enter_menu(), again.why().constData());
+        QVERIFY2(again.answer_waiting("message Tip: A calibration change was cut short by a stop | The files are as "
+                                      "they were before it: Cal.Off"),
+                 again.why().constData());
+        QVERIFY(again.end_by_sigterm());
+        QCOMPARE(bytes_of(stored_in(cut, k_system_setting_file)), stored);
+        QVERIFY(bytes_of(stored_in(cut, k_signal_setting_file)).contains("SignalEndFreq=6000"));
+    }
+
+    // A folder in the record's place that cannot be set aside (every name for it taken) is
+    // told as still there, not as removed; a later change is told it runs without a record.
+    void a_folder_that_cannot_be_set_aside_is_told_truly()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(first_start(work.path()));
+        const QString record = record_in(work.path());
+        QVERIFY(QDir().mkpath(record));
+        for (int n = 1; n < 100; ++n)
+            QVERIFY(put_file(record + QStringLiteral(".not-a-record-%1").arg(n), "taken\n"));
+        running_program p;
+        QVERIFY2(p.start(work.path()) && p.enter_menu(), p.why().constData());
+        QVERIFY2(p.answer_waiting("message Warning: No record of a calibration change was found | A folder stands in "
+                                  "its place and could not be set aside: every name to set it aside as is taken. No "
+                                  "change is undone; the files are kept as they are. Until it is moved, each "
+                                  "calibration change runs without a record"),
+                 p.why().constData());
+        QVERIFY(p.touch_key("rvx_main.btnMainSystemSet") && p.wait_for_screen("shown rvx_dlg_sysset"));
+        QVERIFY(p.touch_key("rvx_dlg_sysset.btnLoadDefault"));
+        QVERIFY2(p.answer_ok("message Tip: Load Default Parameters? | The language, the display mode and every "
+                             "setting go back to their defaults"),
+                 p.why().constData());
+        QVERIFY2(p.answer_waiting("message Warning: A calibration change runs without its record | The record that "
+                                  "undoes it after a stop could not be stored. It goes on, each of its files stored "
+                                  "whole; a stop during it is not undone"),
+                 p.why().constData());
+        QVERIFY(p.end_by_sigterm());
+        QVERIFY(QFileInfo(record).isDir());
+    }
+
+    // Load Default refused by a write-protected DevTestSetting.ini: the box that says so
+    // waits, and the program is killed there. The change was put back and its record
+    // ended before the box: the next start tells no change cut short by a stop.
+    void a_kill_at_a_failed_changes_box_tells_no_stop()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(first_start(work.path()));
+        const QString system = stored_in(work.path(), k_system_setting_file);
+        QVERIFY(put_file(system, bytes_of(system).replace("DisplayModeIndex=0", "DisplayModeIndex=1")));
+        const QByteArray system_before = bytes_of(system);
+        QVERIFY(system_before.contains("DisplayModeIndex=1"));
+        {
+            write_protected devtest(stored_in(work.path(), k_devtest_setting_file));
+            QVERIFY(devtest.active());
+            running_program p;
+            QVERIFY2(p.start(work.path()) && p.enter_menu(), p.why().constData());
+            QVERIFY(p.touch_key("rvx_main.btnMainSystemSet") && p.wait_for_screen("shown rvx_dlg_sysset"));
+            QVERIFY(p.touch_key("rvx_dlg_sysset.btnLoadDefault"));
+            QVERIFY2(p.answer_ok("message Tip: Load Default Parameters? | The language, the display mode and every "
+                                 "setting go back to their defaults"),
+                     p.why().constData());
+            QVERIFY2(p.box_waits("message Error: The settings could not be saved: DevTestSetting.ini | The disk is "
+                                 "write-protected. Nothing was reset: every setting in force is kept"),
+                     p.why().constData());
+            p.app.kill();
+            QVERIFY(p.app.waitForFinished(20000));
+        }
+        QVERIFY(!QFileInfo::exists(record_in(work.path())));
+        running_program again;
+        QVERIFY2(again.start(work.path()) && again.enter_menu(), again.why().constData());
+        QVERIFY(again.end_by_sigterm());
+        QVERIFY2(!again.log.contains("calibration change"), again.log.right(2000).constData());
+        QCOMPARE(bytes_of(system), system_before);
     }
 };
 

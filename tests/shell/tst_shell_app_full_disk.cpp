@@ -74,6 +74,18 @@ QString text_in(int language, const char* source, const char* comment = nullptr)
     return language == 2 ? QCoreApplication::translate("QObject", source, comment) : QString::fromUtf8(source);
 }
 
+// The box a calibration change opens with, before it stores, when its record does not
+// fit and its smaller files may.
+QByteArray runs_without_record_box(int language)
+{
+    return QStringLiteral("message %1: %2 | %3")
+        .arg(text_in(language, "Warning"), text_in(language, "A calibration change runs without its record"),
+             text_in(language, "%1: the record that undoes it after a stop could not be stored. It goes on, each of "
+                               "its files stored whole; a stop during it is not undone")
+                 .arg(text_in(language, "The disk is full")))
+        .toUtf8();
+}
+
 // The pictures below `dir` (the capture files, the stored pictures and anything written
 // beside them under a temporary name) with their bytes.
 QMap<QString, QByteArray> pictures_below(const QString& dir)
@@ -334,6 +346,8 @@ private slots:
                            text_in(language, "The calibration in force goes off"))
                       .toUtf8();
             QVERIFY2(p.answer_ok(asked), p.why(3000).constData());
+            // Its record does not fit, its sweep's file does: said before it stores.
+            QVERIFY2(p.answer_waiting(runs_without_record_box(language)), p.why(3000).constData());
             const QString kept
                 = text_in(language, "%1. %2", "the cause, then what is kept")
                       .arg(text_in(language, "The disk is full"),
@@ -402,6 +416,8 @@ private slots:
             QVERIFY(p.touch_key("rvx_dlg_sysset.btnLoadDefault"));
             QVERIFY(p.answer_ok("message Tip: Load Default Parameters? | The language, the display mode and "
                                 "every setting go back to their defaults"));
+            // Its record does not fit, the default system settings do: said before it stores.
+            QVERIFY2(p.answer_waiting(runs_without_record_box(1)), p.why(3000).constData());
             QVERIFY2(p.answer_waiting("message Error: The settings could not be saved: DevTestSetting.ini | The disk is "
                                       "full. Every setting in force is kept until the program ends. SystemSetting.ini "
                                       "keeps its defaults: the next start comes up at 1 ... 6000 MHz with the "

@@ -31,20 +31,22 @@ std::atomic<int> g_fault_first{1};
 std::atomic<int> g_fault_last{0};
 QString g_fault_file_name; // set before g_injected_errno, read only while that is set
 std::atomic<bool> g_fault_stops_at_rename{false};
+std::atomic<bool> g_fault_bookkeeping{false};
 // Set while this thread writes or removes a record of a change in progress
 // (bookkeeping_write).
 thread_local int t_bookkeeping = 0;
 // The errno every folder flush after a rename fails with (fail_folder_flushes_for_test).
 std::atomic<int> g_folder_flush_errno{0};
-// Told of each store done that is not bookkeeping (set_store_observer).
-std::atomic<void (*)(const QString&)> g_store_observer{nullptr};
+// Asked before each store that is not bookkeeping (set_before_store_hook).
+std::atomic<write_result (*)(const QString&)> g_before_store{nullptr};
 
-void tell_store_observer(const QString& path)
+write_result ask_before_store(const QString& path)
 {
     if (t_bookkeeping > 0)
-        return;
-    if (const auto observer = g_store_observer.load())
-        observer(path);
+        return {};
+    if (const auto hook = g_before_store.load())
+        return hook(path);
+    return {};
 }
 
 Q_LOGGING_CATEGORY(lc_stores, "rvx.stores", QtWarningMsg)
@@ -71,7 +73,7 @@ int injected_fault(const QString& target, bool* stops = nullptr)
     const int err = g_injected_errno.load();
     if (err == 0 || (!g_fault_file_name.isEmpty() && QFileInfo(target).fileName() != g_fault_file_name))
         return 0;
-    if (t_bookkeeping > 0 && !g_fault_stops_at_rename.load())
+    if (t_bookkeeping > 0 && !g_fault_stops_at_rename.load() && !g_fault_bookkeeping.load())
         return 0;
     const int n = ++g_fault_seen;
     const int last = g_fault_last.load();
@@ -195,8 +197,9 @@ int sync_folder_of(const QString& path)
 } // namespace
 
 write_fault_for_test::write_fault_for_test(int err, int first, int last, const QString& file_name,
-                                           bool stopped_at_rename)
+                                           bool stopped_at_rename, bool bookkeeping_too)
 {
+    g_fault_bookkeeping = bookkeeping_too;
     g_fault_file_name = file_name;
     g_fault_stops_at_rename = stopped_at_rename;
     g_fault_seen = 0;
@@ -209,6 +212,7 @@ write_fault_for_test::~write_fault_for_test()
 {
     g_injected_errno = 0;
     g_fault_stops_at_rename = false;
+    g_fault_bookkeeping = false;
     g_fault_file_name.clear();
 }
 
@@ -340,6 +344,11 @@ write_result whole_file_writer::commit()
     // one. The rename replaces the entry at the path (a link with it, never its target).
     if (::fsync(fd) != 0)
         return failed(errno);
+    if (const write_result refused = ask_before_store(path); !refused) {
+        last_error = refused.error;
+        discard();
+        return refused;
+    }
     store_step(path);
     // Closed only after the rename: while the descriptor is open the sweep knows the
     // file as this process's own.
@@ -362,7 +371,6 @@ write_result whole_file_writer::commit()
         qWarning("%s stored, but its folder could not be flushed (%s): a power cut may still undo the store",
                  qPrintable(path), std::strerror(err));
     }
-    tell_store_observer(path);
     return done;
 }
 
@@ -389,11 +397,12 @@ write_result remove_file_checked(const QString& path)
     // unlink() removes the name: a link goes, what it points at stays.
     int err = injected_fault(path);
     if (err == 0) {
+        if (const write_result refused = ask_before_store(path); !refused)
+            return refused;
         store_step(path);
         if (::unlink(QFile::encodeName(path).constData()) == 0) {
             // Gone for good, or a power cut could bring it back.
             sync_folder_of(path);
-            tell_store_observer(path);
             return {};
         }
         err = errno;
@@ -420,9 +429,9 @@ write_result set_aside(const QString& path, const QString& to)
     return {failure_cause(path, err), err};
 }
 
-void set_store_observer(void (*observer)(const QString& path))
+void set_before_store_hook(write_result (*hook)(const QString& path))
 {
-    g_store_observer = observer;
+    g_before_store = hook;
 }
 
 void whole_file_writer::stop_as_killed(const char* data, qint64 n)

@@ -84,10 +84,11 @@ write_result remove_file_checked(const QString& path);
 // (other) when something stands at `to` already.
 write_result set_aside(const QString& path, const QString& to);
 
-// Told, on the storing thread, of each store done (a file written whole, a removal) with
-// its path, but not of bookkeeping ones (bookkeeping_write); one observer at a time,
-// nullptr for none.
-void set_store_observer(void (*observer)(const QString& path));
+// Asked, on the storing thread, before each store takes effect (a file written whole,
+// just before its rename; a removal, before it), with its path, but not for bookkeeping
+// ones (bookkeeping_write): a failure it returns refuses the store, the path left as it
+// was. One hook at a time, nullptr for none.
+void set_before_store_hook(write_result (*hook)(const QString& path));
 
 // Removes from `folder` the temporary files of stores that were cut short (a kill, a
 // power cut between the write and the rename): regular files whose name carries the
@@ -114,8 +115,10 @@ bool is_unfinished_store_name(const QByteArray& name);
 // next start to find.
 class write_fault_for_test {
 public:
+    // `bookkeeping_too`: the record's own writes (bookkeeping_write) are counted and
+    // failed as well, as a disk that refuses them would.
     explicit write_fault_for_test(int err, int first = 1, int last = 0, const QString& file_name = QString(),
-                                  bool stopped_at_rename = false);
+                                  bool stopped_at_rename = false, bool bookkeeping_too = false);
     ~write_fault_for_test();
     write_fault_for_test(const write_fault_for_test&) = delete;
     write_fault_for_test& operator=(const write_fault_for_test&) = delete;

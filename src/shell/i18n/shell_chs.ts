@@ -296,14 +296,6 @@
         <translation>无法读取其记录，文件可能来自两次更改；文件保持原样。在重新校准之前保持未校准状态</translation>
     </message>
     <message>
-        <source>Not put back: %1. Cal.Off: run the Ecal again; until then each start tries again to put them back</source>
-        <translation>未能恢复：%1。未校准：请重新运行电子校准；在此之前每次启动都会再次尝试恢复</translation>
-    </message>
-    <message>
-        <source>Not put back: %1. Cal.Off: calibrate again; until then each start tries again to put them back</source>
-        <translation>未能恢复：%1。未校准：请重新校准；在此之前每次启动都会再次尝试恢复</translation>
-    </message>
-    <message>
         <source>%1. %2</source>
         <comment>the cause, then what is kept</comment>
         <translation>%1。%2</translation>
@@ -315,6 +307,67 @@
     <message>
         <source>A calibration change runs without its record</source>
         <translation>校准更改在没有记录的情况下进行</translation>
+    </message>
+    <message>
+        <source>%1 stands in its place and could not be set aside: every name to set it aside as is taken</source>
+        <translation>%1 占据了它的位置，无法移开：可用于移开它的名称都已被占用</translation>
+    </message>
+    <message>
+        <source>The record that undoes it after a stop could not be stored. It goes on, each of its files stored whole; a stop during it is not undone</source>
+        <translation>无法保存在中止后撤销它的记录。更改继续进行，每个文件都完整保存；其间的中止不会被撤销</translation>
+    </message>
+    <message>
+        <source>Files a stop left are no longer put back</source>
+        <translation>中止遗留的文件不再恢复</translation>
+    </message>
+    <message>
+        <source>The record that would put them back could not be rewritten, so it was removed. Kept as they are: %1</source>
+        <translation>无法重写用于恢复它们的记录，因此已将其删除。保持原样：%1</translation>
+    </message>
+    <message>
+        <source>The calibration change is stored, but its record stays</source>
+        <translation>校准更改已保存，但其记录仍在</translation>
+    </message>
+    <message>
+        <source>Its record could not be ended: until the disk takes it, a start puts the files back as they were before the change</source>
+        <translation>无法结束其记录：在磁盘允许之前，启动会将文件恢复为更改之前的样子</translation>
+    </message>
+    <message>
+        <source>%1 stands in its place and could not be moved</source>
+        <translation>%1 占据了它的位置，无法移走</translation>
+    </message>
+    <message>
+        <source>%1 stands in its place and could not be moved (%2)</source>
+        <translation>%1 占据了它的位置，无法移走（%2）</translation>
+    </message>
+    <message>
+        <source>%1. No change is undone; the files are kept as they are. Until it is moved, each calibration change runs without a record</source>
+        <translation>%1。未撤销任何更改；文件保持原样。在将其移走之前，每次校准更改都在没有记录的情况下进行</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>files, then why they were not put back</comment>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>Cal.Off: free room on the disk, then run the Ecal again; until then each start tries again to put them back</source>
+        <translation>未校准：请先释放磁盘空间，再重新运行电子校准；在此之前每次启动都会再次尝试恢复</translation>
+    </message>
+    <message>
+        <source>Cal.Off: run the Ecal again; until then each start tries again to put them back</source>
+        <translation>未校准：请重新运行电子校准；在此之前每次启动都会再次尝试恢复</translation>
+    </message>
+    <message>
+        <source>Cal.Off: free room on the disk, then calibrate again; until then each start tries again to put them back</source>
+        <translation>未校准：请先释放磁盘空间，再重新校准；在此之前每次启动都会再次尝试恢复</translation>
+    </message>
+    <message>
+        <source>Cal.Off: calibrate again; until then each start tries again to put them back</source>
+        <translation>未校准：请重新校准；在此之前每次启动都会再次尝试恢复</translation>
+    </message>
+    <message>
+        <source>Not put back: %1. %2</source>
+        <translation>未能恢复：%1。%2</translation>
     </message>
     <message>
         <source>The stored calibration was not loaded</source>

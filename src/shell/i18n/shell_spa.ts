@@ -296,14 +296,6 @@
         <translation>Su registro no se pudo leer, así que sus archivos pueden ser de dos cambios; se conservan tal como están. Cal.No hasta que se haga una nueva calibración</translation>
     </message>
     <message>
-        <source>Not put back: %1. Cal.Off: run the Ecal again; until then each start tries again to put them back</source>
-        <translation>No restaurados: %1. Cal.No: vuelva a ejecutar el Ecal; hasta entonces cada arranque intenta restaurarlos de nuevo</translation>
-    </message>
-    <message>
-        <source>Not put back: %1. Cal.Off: calibrate again; until then each start tries again to put them back</source>
-        <translation>No restaurados: %1. Cal.No: vuelva a calibrar; hasta entonces cada arranque intenta restaurarlos de nuevo</translation>
-    </message>
-    <message>
         <source>%1. %2</source>
         <comment>the cause, then what is kept</comment>
         <translation>%1. %2</translation>
@@ -315,6 +307,67 @@
     <message>
         <source>A calibration change runs without its record</source>
         <translation>Un cambio de calibración se hace sin su registro</translation>
+    </message>
+    <message>
+        <source>%1 stands in its place and could not be set aside: every name to set it aside as is taken</source>
+        <translation>%1 ocupa su lugar y no se pudo apartar: todos los nombres para apartarlo están ocupados</translation>
+    </message>
+    <message>
+        <source>The record that undoes it after a stop could not be stored. It goes on, each of its files stored whole; a stop during it is not undone</source>
+        <translation>No se pudo guardar el registro que lo deshace tras una parada. Continúa, cada archivo guardado entero; una parada durante él no se deshace</translation>
+    </message>
+    <message>
+        <source>Files a stop left are no longer put back</source>
+        <translation>Los archivos que dejó una parada ya no se restauran</translation>
+    </message>
+    <message>
+        <source>The record that would put them back could not be rewritten, so it was removed. Kept as they are: %1</source>
+        <translation>El registro que los restauraría no se pudo reescribir, así que se eliminó. Se conservan como están: %1</translation>
+    </message>
+    <message>
+        <source>The calibration change is stored, but its record stays</source>
+        <translation>El cambio de calibración está guardado, pero su registro permanece</translation>
+    </message>
+    <message>
+        <source>Its record could not be ended: until the disk takes it, a start puts the files back as they were before the change</source>
+        <translation>Su registro no se pudo cerrar: hasta que el disco lo admita, un arranque restaura los archivos como estaban antes del cambio</translation>
+    </message>
+    <message>
+        <source>%1 stands in its place and could not be moved</source>
+        <translation>%1 ocupa su lugar y no se pudo mover</translation>
+    </message>
+    <message>
+        <source>%1 stands in its place and could not be moved (%2)</source>
+        <translation>%1 ocupa su lugar y no se pudo mover (%2)</translation>
+    </message>
+    <message>
+        <source>%1. No change is undone; the files are kept as they are. Until it is moved, each calibration change runs without a record</source>
+        <translation>%1. No se deshace ningún cambio; los archivos se conservan como están. Hasta que se mueva, cada cambio de calibración se hace sin registro</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>files, then why they were not put back</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Cal.Off: free room on the disk, then run the Ecal again; until then each start tries again to put them back</source>
+        <translation>Cal.No: libere espacio en el disco y vuelva a ejecutar el Ecal; hasta entonces cada arranque intenta restaurarlos de nuevo</translation>
+    </message>
+    <message>
+        <source>Cal.Off: run the Ecal again; until then each start tries again to put them back</source>
+        <translation>Cal.No: vuelva a ejecutar el Ecal; hasta entonces cada arranque intenta restaurarlos de nuevo</translation>
+    </message>
+    <message>
+        <source>Cal.Off: free room on the disk, then calibrate again; until then each start tries again to put them back</source>
+        <translation>Cal.No: libere espacio en el disco y vuelva a calibrar; hasta entonces cada arranque intenta restaurarlos de nuevo</translation>
+    </message>
+    <message>
+        <source>Cal.Off: calibrate again; until then each start tries again to put them back</source>
+        <translation>Cal.No: vuelva a calibrar; hasta entonces cada arranque intenta restaurarlos de nuevo</translation>
+    </message>
+    <message>
+        <source>Not put back: %1. %2</source>
+        <translation>No restaurados: %1. %2</translation>
     </message>
     <message>
         <source>The stored calibration was not loaded</source>
