@@ -10,6 +10,7 @@
 #include "app/base/stored_limits.h"
 #include "app/base/sweep_in_force.h"
 #include "measure_setup/core/sweep_range.h"
+#include "measure/core/measure_core.h"
 
 #include <QStringList>
 #include <QTextStream>
@@ -81,45 +82,51 @@ int row_fields(int mode)
     return mode == 2 || mode == 3 ? 3 : 2;
 }
 
-// Whether the stop distance of a DTF file, converted into the unit in force and kept as
-// the DTF dialog keeps it, is one the file's sweep reaches at the velocity in force,
-// judged in that unit: the DTF dialog then holds exactly what was accepted (a reach
-// judged in the file's unit, cut to tenths there, lets a stop through that lies above
-// the Dmax of the unit in force, which the dialog pulls back), and the screen never
-// clamps it while the file's rows run on past it. That also holds it to the cap of the
-// unit. The file holds no velocity: a stop its sweep reaches at a higher velocity than
-// the one in force is refused for that velocity, not for the file.
-import_status judge_reach(double stop, const data_file::sweep_header& sweep, int unit, data_file::refusal* why)
+// Whether the stop distance of a DTF file is one the file's sweep reaches at the velocity
+// in force, judged as the file holds it: in the unit it is written in, at its six
+// digits, against the reach itself (Dmax is the reach cut down to a tenth for the
+// fields: 29.7 ft, saved at the feet Dmax, is 9.0687 m, past the 9.0 m Dmax in metres
+// but within the 9.0765 m the sweep reaches). The stop is then held in the unit in force
+// within that unit's reach. The file holds no velocity: a stop its sweep reaches at a
+// higher velocity than the one in force is refused for that velocity, not for the file.
+import_status judge_reach(double stop_in_file, int file_unit, double* stop, const data_file::sweep_header& sweep,
+                          int unit, data_file::refusal* why)
 {
-    // Tenths read back exactly; allow only rounding noise.
-    constexpr double slack = 1e-9;
     const double velocity = g_cable_setting.cable_vf;
-    const double reach = measure_setup::dtf_max_distance(sweep.points_index, sweep.start, sweep.stop, velocity, unit);
-    if (stop <= reach + slack)
+    const double reach = measure_setup::dtf_reach(sweep.points_index, sweep.start, sweep.stop, velocity, file_unit);
+    if (measure_core::within_reach(stop_in_file, reach)) {
+        // Six digits converted may land a last digit past the reach in force.
+        const double reach_here = measure_setup::dtf_reach(sweep.points_index, sweep.start, sweep.stop, velocity, unit);
+        if (!measure_core::within_reach(*stop, reach_here))
+            *stop = as_written_at_most(reach_here);
         return imported;
-    const double widest = measure_setup::dtf_max_distance(sweep.points_index, sweep.start, sweep.stop,
-                                                          k_velocity_range.highest, unit);
-    const bool velocity_short = stop <= widest + slack;
+    }
+    const double widest = measure_setup::dtf_reach(sweep.points_index, sweep.start, sweep.stop,
+                                                   k_velocity_range.highest, file_unit);
+    const bool velocity_short = measure_core::within_reach(stop_in_file, widest);
     if (why) {
-        why->stop_distance = stop;
-        // What stops it: the velocity in force, or the sweep itself at any velocity.
-        why->reach = velocity_short ? reach : widest;
+        why->stop_distance = stop_in_file;
+        // What stops it: the velocity in force, or the sweep itself at any velocity; told
+        // in the file's unit, as the file gives the stop, and as Dmax is shown there.
+        why->reach = measure_setup::dtf_max_distance(sweep.points_index, sweep.start, sweep.stop,
+                                                     velocity_short ? velocity : k_velocity_range.highest, file_unit);
         why->velocity = velocity;
-        why->unit = unit;
+        why->unit = file_unit;
     }
     return velocity_short ? data_file::beyond_reach_at_velocity : data_file::distance_beyond_reach;
 }
 
-// The distances of a file in the unit in force as they come into force: at the one
-// decimal the DTF dialog and the screen show and keep, by the rule of the dialog's
-// entries (at least 1 apart, the stop giving way). A range the settings cannot hold as
-// the file writes it is judged as it stands.
+// The distances of a file in the unit in force as they come into force: at the six
+// digits the settings and every file keep (the file's own tenths, or the range it gives
+// converted as a unit switch converts it), by the rule of the dialog's entries (at least
+// 1 apart, the stop giving way). A range the settings cannot hold as the file writes it
+// is judged as it stands.
 void keep_file_distances(double* start, double* stop)
 {
     if (!stored_distances_ok(*start, *stop))
         return;
     const kept_edges_rule edges{stored_start_distance_range(), stored_end_distance_range(), k_min_distance_gap,
-                                kept_digits::tenths};
+                                kept_digits::six_significant};
     keep_edges(edges, true, start, stop);
 }
 
@@ -188,7 +195,9 @@ import_status read_contents(const QVector<QStringList>& rows, int mode, int unit
     if (!distances_held && mode <= 1)
         return data_file::distance_out_of_range;
     if (mode <= 1) {
-        const import_status reach = judge_reach(end_distance, sweep, unit, why);
+        const double stop_in_file = csv_cell_number(rows, 5, 1);
+        const int file_unit = in_unit.unit_in_file < 0 ? unit : in_unit.unit_in_file;
+        const import_status reach = judge_reach(stop_in_file, file_unit, &end_distance, sweep, unit, why);
         if (reach != imported)
             return reach;
     }

@@ -253,6 +253,12 @@ QStringList rvx_measure::clamp_dtf_distances()
                                                    g_cable_setting.cable_vf, unit_index);
     const double set_start = g_dtf_start_dist;
     const double set_stop = g_dtf_stop_dist;
+    // A range the sweep reaches stays as it is held: one converted from the other unit may
+    // lie past the Dmax this unit's truncation gives, never past the reach.
+    const double reach = measure_core::reach_distance(point_count(), g_signal_setting.start_freq,
+                                                      g_signal_setting.stop_freq, g_cable_setting.cable_vf, unit_index);
+    if (dmax >= 1.0 && measure_setup::distances_ok(reach, set_start, set_stop))
+        return {};
     if (!measure_core::clamp_distances(dmax, &g_dtf_start_dist, &g_dtf_stop_dist))
         return {};
     // A distance of no form (a damaged file) was never one the user set: nothing to say.

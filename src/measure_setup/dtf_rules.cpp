@@ -52,29 +52,32 @@ void stop_distance_bounds(double dmax, double* lowest, double* highest)
 }
 
 namespace {
-// The two distances as they are shown and kept: one decimal, as the dialog's fields, the
-// measurement screen and every file give them (a typed 12.34 m is 12.3 m wherever it
-// goes). They stay inside their bounds and at least 1 apart at those digits: the one
-// the user did not type gives way, away from the other.
-void keep_shown_digits(double dmax, bool move_stop, double* start, double* stop)
+// A typed distance as the field shows it (one decimal), inside its entry's bounds.
+double typed_distance(double value, double lowest, double highest)
 {
-    if (!(dmax >= 1.0))
-        return;
-    kept_edges_rule rule{{}, {}, k_min_distance_gap, kept_digits::tenths};
-    start_distance_bounds(dmax, &rule.start.lowest, &rule.start.highest);
-    stop_distance_bounds(dmax, &rule.stop.lowest, &rule.stop.highest);
-    keep_edges(rule, move_stop, start, stop);
+    const double kept = distance_as_kept(value);
+    if (kept > highest)
+        return value_as_kept_at_most(highest, kept_digits::tenths);
+    if (kept < lowest)
+        return value_as_kept_at_least(lowest, kept_digits::tenths);
+    return kept;
 }
+
+// Rounding noise of a difference of kept distances is no lack of gap.
+constexpr double k_gap_slack = 1e-9;
 } // namespace
 
+// The distance typed is taken at the one decimal its field shows; the other end stays as
+// it is held (a range converted from the other unit keeps its digits) unless it must
+// move to keep the two 1 apart.
 bool apply_start_distance(double value, double dmax, double* start, double* stop)
 {
     double lo, hi;
     start_distance_bounds(dmax, &lo, &hi);
     const bool outside = clamp_entry(value, lo, hi, start);
-    if (*stop - *start < 1.0)
-        *stop = *start + 1.0;
-    keep_shown_digits(dmax, true, start, stop);
+    *start = typed_distance(*start, lo, hi);
+    if (*stop - *start < k_min_distance_gap - k_gap_slack)
+        *stop = value_as_kept_at_least(*start + k_min_distance_gap, kept_digits::tenths);
     return outside;
 }
 
@@ -83,13 +86,19 @@ bool apply_stop_distance(double value, double dmax, double* start, double* stop)
     double lo, hi;
     stop_distance_bounds(dmax, &lo, &hi);
     const bool outside = clamp_entry(value, lo, hi, stop);
-    if (*stop - *start < 1.0)
-        *start = std::max(*stop - 1.0, 0.0);
-    keep_shown_digits(dmax, false, start, stop);
+    *stop = typed_distance(*stop, lo, hi);
+    if (*stop - *start < k_min_distance_gap - k_gap_slack)
+        *start = std::max(value_as_kept_at_most(*stop - k_min_distance_gap, kept_digits::tenths), 0.0);
     return outside;
 }
 
 void fit_distances(double dmax, double wanted_start, double wanted_end, double* start, double* stop)
+{
+    fit_distances_in_reach(dmax, dmax, wanted_start, wanted_end, start, stop);
+}
+
+void fit_distances_in_reach(double dmax, double reach, double wanted_start, double wanted_end, double* start,
+                            double* stop)
 {
     *start = wanted_start;
     *stop = wanted_end;
@@ -97,20 +106,36 @@ void fit_distances(double dmax, double wanted_start, double wanted_end, double* 
         measure_core::clamp_distances(dmax, start, stop);
         return;
     }
-    double lo, hi;
-    start_distance_bounds(dmax, &lo, &hi);
-    clamp_entry(std::isfinite(wanted_start) ? wanted_start : 0.0, lo, hi, start);
-    stop_distance_bounds(dmax, &lo, &hi);
-    clamp_entry(std::isfinite(wanted_end) ? wanted_end : hi, lo, hi, stop);
-    if (*stop - *start < 1.0)
-        *start = std::max(*stop - 1.0, 0.0);
-    keep_shown_digits(dmax, false, start, stop);
+    // The stop as it is held where the sweep reaches it, else the nearest its entry takes.
+    double end = as_written(wanted_end);
+    if (!(std::isfinite(end) && end >= 1.0 - k_gap_slack && measure_core::within_reach(end, reach))) {
+        double lo, hi;
+        stop_distance_bounds(dmax, &lo, &hi);
+        clamp_entry(std::isfinite(wanted_end) ? wanted_end : hi, lo, hi, &end);
+        end = typed_distance(end, lo, hi);
+    }
+    // The start as held, giving way to the stop.
+    double begin = std::isfinite(wanted_start) ? std::max(as_written(wanted_start), 0.0) : 0.0;
+    if (end - begin < k_min_distance_gap - k_gap_slack)
+        begin = std::max(as_written_at_most(end - k_min_distance_gap), 0.0);
+    *start = begin;
+    *stop = end;
 }
 
 void distances_for_sweep(dtf_params* p, double wanted_start, double wanted_end)
 {
     const double dmax = dtf_max_distance(p->points_index, p->start_freq, p->stop_freq, p->cable_vf, p->unit_index);
-    fit_distances(dmax, wanted_start, wanted_end, &p->start_distance, &p->end_distance);
+    const double reach = dtf_reach(p->points_index, p->start_freq, p->stop_freq, p->cable_vf, p->unit_index);
+    fit_distances_in_reach(dmax, reach, wanted_start, wanted_end, &p->start_distance, &p->end_distance);
+}
+
+QString distance_field_text(double distance, double dmax, bool stop_field)
+{
+    // A distance held past Dmax (within the reach Dmax is cut from) is shown at Dmax, never
+    // above what the dialog says the sweep reaches.
+    const double shown_limit = stop_field ? dmax : dmax - 1.0;
+    const double shown = dmax >= 1.0 ? std::min(distance, shown_limit) : distance;
+    return QString::number(shown, 'f', 1);
 }
 
 QStringList distances_cut_lines(const dtf_params& taken, double wanted_start, double wanted_end,
@@ -131,12 +156,12 @@ QStringList distances_cut_lines(const dtf_params& taken, double wanted_start, do
                      QString::number(dmax, 'g', 6) + unit, QString::number(taken.cable_vf, 'g', 6))};
 }
 
-bool distances_ok(double dmax, double start, double stop)
+bool distances_ok(double limit, double start, double stop)
 {
     // Tenths typed or converted do not subtract exactly: allow rounding noise.
-    constexpr double slack = 1e-9;
-    return dmax >= 1.0 && start >= 0.0 && start <= dmax - 1.0 + slack && stop >= 1.0 - slack
-           && stop <= dmax + slack && stop - start >= 1.0 - slack;
+    return limit >= 1.0 && start >= 0.0 && measure_core::within_reach(start + k_min_distance_gap, limit)
+           && stop >= k_min_distance_gap - k_gap_slack && measure_core::within_reach(stop, limit)
+           && stop - start >= k_min_distance_gap - k_gap_slack;
 }
 
 double velocity_entry(double value, bool* clamped)
@@ -201,7 +226,10 @@ dtf_refusal check_dtf_params(const dtf_params& p)
     const double dmax = dtf_max_distance(p.points_index, p.start_freq, p.stop_freq, p.cable_vf, p.unit_index);
     if (dmax < 1.0)
         return dtf_refusal::max_distance;
-    if (!distances_ok(dmax, p.start_distance, p.end_distance))
+    // Judged against the reach itself: a range held in the other unit may lie past the
+    // Dmax this unit's truncation shows, but never past what the sweep reaches.
+    const double reach = dtf_reach(p.points_index, p.start_freq, p.stop_freq, p.cable_vf, p.unit_index);
+    if (!distances_ok(reach, p.start_distance, p.end_distance))
         return dtf_refusal::distances;
     return dtf_refusal::none;
 }

@@ -28,22 +28,28 @@ double dtf_resolution(double start_freq, double stop_freq, double vf, int unit_i
 // Start distance entry: range 0..Dmax - 1 (0..0 when Dmax < 1); the stop moves to
 // start + 1 when closer. Stop entry: range 1..Dmax (1..1 when Dmax < 1); the start
 // moves to stop - 1 when closer, never below 0. True when the value was out of range
-// (reported with the bounds of start_/stop_distance_bounds, then clamped). Both give the
-// distances at the one decimal the dialog shows and the settings and every file keep
-// (distance_as_kept; the other end moved away, never closer than 1), as fit_distances
-// does.
+// (reported with the bounds of start_/stop_distance_bounds, then clamped). The distance
+// typed is taken at the one decimal its field shows; the other end stays as it is held
+// unless it has to move.
 bool apply_start_distance(double value, double dmax, double* start, double* stop);
 bool apply_stop_distance(double value, double dmax, double* start, double* stop);
 void start_distance_bounds(double dmax, double* lowest, double* highest);
 void stop_distance_bounds(double dmax, double* lowest, double* highest);
 
-// The distances shown for a Dmax, from the ones the user wants: with Dmax of 1 or more
-// a range the two entries accept (start 0..Dmax - 1, stop 1..Dmax, at least 1 apart,
-// the start giving way to the stop); below that, pulled under Dmax as the screen does
-// (OK refuses such a Dmax anyway).
+// The distances held for a Dmax, from the ones the user wants: with Dmax of 1 or more
+// the range as it is held (six significant digits) where the sweep reaches it (the
+// reach, before Dmax's truncation: a range converted from the other unit may lie just
+// past this unit's Dmax), the start at least 1 below the stop; a stop beyond the reach
+// becomes the nearest its entry takes. Below that, pulled under Dmax as the screen does
+// (OK refuses such a Dmax anyway). fit_distances judges by Dmax alone.
 void fit_distances(double dmax, double wanted_start, double wanted_end, double* start, double* stop);
-// Whether the range is one the two entries accept under Dmax.
-bool distances_ok(double dmax, double start, double stop);
+void fit_distances_in_reach(double dmax, double reach, double wanted_start, double wanted_end, double* start,
+                            double* stop);
+// Whether the range is one the dialog holds under `limit` (the reach, or Dmax).
+bool distances_ok(double limit, double start, double stop);
+// A distance field's text: one decimal, a distance held past Dmax (within the reach)
+// shown at Dmax (the start at Dmax - 1).
+QString distance_field_text(double distance, double dmax, bool stop_field);
 
 // Velocity entry: 0.01..1, clamped silently (*clamped, when given, says whether it was),
 // at the six significant digits the settings keep (as_written of app/base/csv_number_text.h), as the

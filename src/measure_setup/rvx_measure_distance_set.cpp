@@ -10,6 +10,7 @@
 
 #include "measure/core/measure_core.h"
 
+#include "app/calfiles/distance_unit.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/settings/store_failures.h"
@@ -46,6 +47,12 @@ QString rvx_measure_distance_set::unit_word() const
     return measure_core::distance_unit_word(work.unit_index);
 }
 
+QString rvx_measure_distance_set::loss_unit_word() const
+{
+    // The loss is shown per unit of length of the unit in force.
+    return work.unit_index == 1 ? tr("dB/ft") : tr("dB/m");
+}
+
 void rvx_measure_distance_set::calculate_max_d()
 {
     max_distance = measure_setup::dtf_max_distance(work.points_index, work.start_freq, work.stop_freq,
@@ -67,14 +74,18 @@ void rvx_measure_distance_set::ui_update()
     calculate_min_f();
     ui->lblMeasureSetMaxD->setText(QString::number(max_distance, 'g', 6) + QLatin1Char(' ') + unit);
     ui->lblMeasureSetMinF->setText(QString::number(distance_resolution, 'g', 6) + QLatin1Char(' ') + unit);
-    measure_setup::fit_distances(max_distance, wanted_start, wanted_end, &work.start_distance, &work.end_distance);
-    ui->edtmeasureSetDistanceStart->setText(QString::number(work.start_distance, 'f', 1));
-    ui->edtmeasureSetDistanceEnd->setText(QString::number(work.end_distance, 'f', 1));
+    const double reach = measure_setup::dtf_reach(work.points_index, work.start_freq, work.stop_freq, work.cable_vf,
+                                                  work.unit_index);
+    measure_setup::fit_distances_in_reach(max_distance, reach, wanted_start, wanted_end, &work.start_distance,
+                                          &work.end_distance);
+    ui->edtmeasureSetDistanceStart->setText(measure_setup::distance_field_text(work.start_distance, max_distance, false));
+    ui->edtmeasureSetDistanceEnd->setText(measure_setup::distance_field_text(work.end_distance, max_distance, true));
     ui->edtmeasureSetFrequencyStart->setText(QString::number(work.start_freq, 'g', 6));
     ui->edtmeasureSetFrequencyEnd->setText(QString::number(work.stop_freq, 'g', 6));
     ui->edtmeasureSetPropagation->setText(QString::number(work.cable_vf, 'g', 6));
     ui->edtmeasureSetCableRL->setText(
-        QString::number(measure_setup::loss_in_unit(work.cable_rl, work.unit_index), 'f', 3));
+        QString::number(measure_setup::loss_in_unit(work.cable_rl, work.unit_index), 'f', 3) + QLatin1Char(' ')
+        + loss_unit_word());
     show_name_in_field(ui->edtmeasureSetCableType, shown_setting_name(work.cable_name));
     QRadioButton* points[4] = {ui->rbPoint137, ui->rbPoint275, ui->rbPoint551, ui->rbPoint1103};
     QRadioButton* windows[4] = {ui->rbWinFun0, ui->rbWinFun1, ui->rbWinFun2, ui->rbWinFun3};
@@ -230,8 +241,10 @@ void rvx_measure_distance_set::set_unit(int unit)
 {
     if (work.unit_index == unit)
         return;
-    wanted_start = measure_core::convert_distance(wanted_start, work.unit_index, unit);
-    wanted_end = measure_core::convert_distance(wanted_end, work.unit_index, unit);
+    // Converted as the range is kept, not as it is shown: a switch and a switch back give
+    // the range set, and the settings and files keep what is in force.
+    wanted_start = distance_kept_in_unit(wanted_start, work.unit_index, unit);
+    wanted_end = distance_kept_in_unit(wanted_end, work.unit_index, unit);
     work.unit_index = unit;
     // Nothing reaches the settings before OK: Back keeps distances and unit together.
     ui_update();

@@ -58,6 +58,7 @@ public slots:
 
 private:
     QString unit_word() const;
+    QString loss_unit_word() const;
     void set_points(int index);
     void set_unit(int unit);
     void frequency_entry(bool stop_field);

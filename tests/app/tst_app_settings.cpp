@@ -258,16 +258,16 @@ private slots:
     }
 
     // A hand-edited value of more digits than a save keeps comes into force as a save
-    // keeps it (six significant digits; a distance as every screen shows it, one
-    // decimal): loaded, saved and loaded again (a restart), it is the value that was in
-    // force.
+    // keeps it (six significant digits; a distance too, which a unit switch may leave
+    // with more than the one decimal the fields show): loaded, saved and loaded again (a
+    // restart), it is the value that was in force.
     void hand_edited_values_of_more_digits_survive_a_save_and_load_data()
     {
         QTest::addColumn<int>("which");
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("kept");
-        QTest::newRow("stop distance") << 0 << QStringLiteral("12.345678") << 12.3;
-        QTest::newRow("stop distance 12.36") << 0 << QStringLiteral("12.36") << 12.4;
+        QTest::newRow("stop distance") << 0 << QStringLiteral("12.345678") << 12.3457;
+        QTest::newRow("stop distance 12.36") << 0 << QStringLiteral("12.36") << 12.36;
         QTest::newRow("velocity") << 1 << QStringLiteral("0.66123456") << 0.661235;
         QTest::newRow("spectrum centre") << 2 << QStringLiteral("1000.00049") << 1000.0;
         QTest::newRow("power-meter frequency") << 3 << QStringLiteral("1234.5678") << 1234.57;

@@ -517,15 +517,19 @@ private slots:
         // 1..14.6 MHz at 137 points reaches 1500 m, the cap of metres.
         QTest::newRow("1600 m, past the cap of metres") << 0 << QByteArray("1,14.6,137") << QByteArray("1600,m") << 0 << beyond;
         QTest::newRow("1500 m") << 0 << QByteArray("1,14.6,137") << QByteArray("1500,m") << 0 << ok;
-        // In feet the same sweep reaches 4912.4 ft (4912.4999... truncated), and 1500 m
-        // is 4912.5 ft there, which the dialog would pull back.
+        // In feet the same sweep reaches 4912.4999... ft (Dmax 4912.4), and 1500 m is
+        // 4912.5 ft there: the reach at the six digits a file holds, kept.
         QTest::newRow("1500 m read in feet, 4912.5 ft") << 0 << QByteArray("1,14.6,137") << QByteArray("1500,m") << 1
-                                                        << beyond;
+                                                        << ok;
         QTest::newRow("1600 ft") << 0 << QByteArray("1,14.6,137") << QByteArray("1600,ft") << 0 << ok;
-        // 1000..1057 MHz at 551 points reaches 1447.37 m: 1447.3 m, 4740.1 ft. The feet's
-        // reach is 1447.36 m, kept 1447.4 m: beyond the metres' reach, judged in metres.
-        QTest::newRow("4740.1 ft read in metres, 1447.4 m") << 0 << QByteArray("1000,1057,551") << QByteArray("4740.1,ft")
-                                                            << 0 << beyond;
+        // 1000..1057 MHz at 551 points reaches 1447.37 m, 4740.13 ft (Dmax 1447.3 m,
+        // 4740.1 ft). A stop saved at the feet Dmax is 1447.36 m: past the metres' Dmax,
+        // within their reach, and taken as the file holds it (before, it was rounded up to
+        // 1447.4 m and refused).
+        QTest::newRow("4740.1 ft read in metres, 1447.36 m") << 0 << QByteArray("1000,1057,551")
+                                                             << QByteArray("4740.1,ft") << 0 << ok;
+        QTest::newRow("4740.2 ft read in metres") << 0 << QByteArray("1000,1057,551") << QByteArray("4740.2,ft") << 0
+                                                  << beyond;
         QTest::newRow("4740 ft read in metres, 1447.3 m") << 0 << QByteArray("1000,1057,551") << QByteArray("4740,ft")
                                                           << 0 << ok;
         QTest::newRow("1447.3 m read in feet, 4739.9 ft") << 0 << QByteArray("1000,1057,551") << QByteArray("1447.3,m")
@@ -558,14 +562,14 @@ private slots:
         QCOMPARE(g_signal_setting.stop_freq, s[1].toDouble());
         if (mode > 1)
             return;
-        // The range taken is the one the screen keeps under its Dmax, as it shows it.
-        const double dmax = measure_setup::dtf_max_distance(g_signal_setting.points_index, g_signal_setting.start_freq,
-                                                            g_signal_setting.stop_freq, g_cable_setting.cable_vf, unit);
-        double start = g_devtest_setting.start_distance, end = g_devtest_setting.end_distance;
-        QVERIFY2(!measure_core::clamp_distances(dmax, &start, &end),
-                 qPrintable(QStringLiteral("%1 pulled back to %2 under %3")
-                                .arg(g_devtest_setting.end_distance, 0, 'g', 12).arg(end).arg(dmax)));
-        QCOMPARE(measure_core::distance_text(end).toDouble(), end);
+        // The range taken is one the screen and the dialog keep as it is, within the reach,
+        // at the digits the settings keep.
+        const double reach = measure_setup::dtf_reach(g_signal_setting.points_index, g_signal_setting.start_freq,
+                                                      g_signal_setting.stop_freq, g_cable_setting.cable_vf, unit);
+        const double start = g_devtest_setting.start_distance, end = g_devtest_setting.end_distance;
+        QVERIFY2(start >= 0.0 && end - start >= 1.0 - 1e-9 && measure_core::within_reach(end, reach),
+                 qPrintable(QStringLiteral("%1 .. %2 beyond %3").arg(start, 0, 'g', 12).arg(end, 0, 'g', 12).arg(reach)));
+        QCOMPARE(as_written(end), end);
     }
 
     // With the full-band kit in force, a file of another sweep needs a calibration from
@@ -1357,11 +1361,12 @@ private slots:
             << 0.66 << QByteArray("600,m") << int(data_file::beyond_reach_at_velocity)
             << QStringList{"The cable's velocity in force (0.66) reaches 544.5 m over the file's sweep",
                            "The file's stop distance is 600 m: set the velocity it was saved with, then import it again"};
-        // Judged in the unit in force, as the DTF dialog would hold it: 2000 ft is 610.7 m.
+        // Judged and told in the file's unit, as the file holds the stop: 544.5 m is
+        // 1783.2375 ft, Dmax 1783.2 ft.
         QTest::newRow("2000 ft at velocity 0.66, metres in force")
             << 0.66 << QByteArray("2000,ft") << int(data_file::beyond_reach_at_velocity)
-            << QStringList{"The cable's velocity in force (0.66) reaches 544.5 m over the file's sweep",
-                           "The file's stop distance is 610.7 m: set the velocity it was saved with, then import it again"};
+            << QStringList{"The cable's velocity in force (0.66) reaches 1783.2 Feet over the file's sweep",
+                           "The file's stop distance is 2000 Feet: set the velocity it was saved with, then import it again"};
         QTest::newRow("900 m at velocity 0.66, beyond velocity 1 too")
             << 0.66 << QByteArray("900,m") << int(data_file::distance_beyond_reach)
             << QStringList{"stop distance beyond the reach of the file's sweep",
@@ -1512,15 +1517,16 @@ private slots:
         QTest::addColumn<double>("last_x"); // 3.4 in the file
         const int ok = data_file::imported, damaged = data_file::incomplete;
         QTest::newRow("metres read in metres") << 0 << QByteArray(",m") << QByteArray(",m") << 0 << ok << 2.0 << 13.1 << 3.4;
-        // The range comes in as the screen shows it, one decimal (6.55 ft is 6.5499... as a
-        // double); the distance column is converted as it stands.
-        QTest::newRow("metres read in feet") << 0 << QByteArray(",m") << QByteArray(",m") << 1 << ok << 6.5 << 42.9 << 11.135;
-        QTest::newRow("feet read in metres") << 1 << QByteArray(",ft") << QByteArray(",ft") << 0 << ok << 0.6 << 4.0 << 1.038168;
+        // The range comes in converted as a unit switch converts it, at the six digits the
+        // settings and files keep (only the fields show one decimal; 13.1 ft is 4 m); the
+        // distance column is converted as it stands.
+        QTest::newRow("metres read in feet") << 0 << QByteArray(",m") << QByteArray(",m") << 1 << ok << 6.55 << 42.9025 << 11.135;
+        QTest::newRow("feet read in metres") << 1 << QByteArray(",ft") << QByteArray(",ft") << 0 << ok << 0.610687 << 4.0 << 1.038168;
         QTest::newRow("feet read in feet") << 1 << QByteArray(",ft") << QByteArray(",ft") << 1 << ok << 2.0 << 13.1 << 3.4;
         QTest::newRow("older file read in metres") << 0 << QByteArray() << QByteArray() << 0 << ok << 2.0 << 13.1 << 3.4;
         QTest::newRow("older file read in feet") << 1 << QByteArray() << QByteArray() << 1 << ok << 2.0 << 13.1 << 3.4;
-        QTest::newRow("frequency file: metres read in feet") << 2 << QByteArray(",m") << QByteArray(",m") << 1 << ok << 6.5 << 42.9 << 0.0;
-        QTest::newRow("a comma ending the lines") << 0 << QByteArray(",ft,") << QByteArray(",ft,") << 0 << ok << 0.6 << 4.0 << 1.038168;
+        QTest::newRow("frequency file: metres read in feet") << 2 << QByteArray(",m") << QByteArray(",m") << 1 << ok << 6.55 << 42.9025 << 0.0;
+        QTest::newRow("a comma ending the lines") << 0 << QByteArray(",ft,") << QByteArray(",ft,") << 0 << ok << 0.610687 << 4.0 << 1.038168;
         QTest::newRow("a unit no writer uses") << 0 << QByteArray(",km") << QByteArray(",km") << 0 << damaged << 0.0 << 0.0 << 0.0;
         QTest::newRow("units that disagree") << 0 << QByteArray(",m") << QByteArray(",ft") << 0 << damaged << 0.0 << 0.0 << 0.0;
         QTest::newRow("a unit on one line only") << 0 << QByteArray() << QByteArray(",m") << 1 << damaged << 0.0 << 0.0 << 0.0;
@@ -1588,9 +1594,77 @@ private slots:
         QCOMPARE(measure_data_file::import_file(path, 0, nullptr, answer_yes), data_file::imported);
         const auto near = [](double a, double b) { return qAbs(a - b) <= 1e-5 * qMax(1.0, qAbs(b)); };
         const double factor = other == 1 ? g_feet_per_metre : 1.0 / g_feet_per_metre;
-        // The range as the screen shows it, one decimal; the rows where they lie.
-        QCOMPARE(g_devtest_setting.end_distance, distance_as_kept(25.909 * factor));
+        // The range at the six digits the settings and files keep; the rows where they lie.
+        QCOMPARE(g_devtest_setting.end_distance, as_written(25.909 * factor));
         QVERIFY(near(g_x_axis[136], (1.0 + 136 * 0.18) * factor));
+    }
+
+    // A DTF file saved with its stop at the largest distance the dialog takes (its Dmax),
+    // in one unit, imports in the other and, saved there and imported in the first unit
+    // again, gives the range it was saved with. The check against the sweep's reach is
+    // made at the digits the file holds: before, 29.7 ft (1..6000 MHz, 551 points,
+    // velocity 0.66; 9.0687 m) was rounded up to 9.1 m, past the 9.0 m metric Dmax, and
+    // refused for a velocity that was the one it was saved with.
+    void a_dtf_file_at_the_reach_reads_back_in_the_other_unit_data()
+    {
+        QTest::addColumn<QByteArray>("sweep"); // start, stop, points index
+        QTest::addColumn<double>("velocity");
+        QTest::addColumn<int>("unit");       // saved in
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("dmax");    // the stop, in the unit saved in
+        QTest::addColumn<double>("taken");   // the stop as taken in the other unit
+        QTest::newRow("29.7 ft, 1..6000 MHz, velocity 0.66") << QByteArray("1,6000,2") << 0.66 << 1 << 0.0 << 29.7 << 9.0687;
+        QTest::newRow("12.3..29.7 ft") << QByteArray("1,6000,2") << 0.66 << 1 << 12.3 << 29.7 << 9.0687;
+        QTest::newRow("9.0 m, 1..6000 MHz, velocity 0.66") << QByteArray("1,6000,2") << 0.66 << 0 << 0.0 << 9.0 << 29.475;
+        QTest::newRow("4740.1 ft, 1000..1057 MHz") << QByteArray("1000,1057,2") << 1.0 << 1 << 0.0 << 4740.1 << 1447.36;
+        QTest::newRow("1447.3 m, 1000..1057 MHz") << QByteArray("1000,1057,2") << 1.0 << 0 << 0.0 << 1447.3 << 4739.9;
+        QTest::newRow("1500 m, the cap of metres") << QByteArray("1,14.6,0") << 1.0 << 0 << 0.0 << 1500.0 << 4912.5;
+        QTest::newRow("59.5 ft, 1103 points, velocity 0.66") << QByteArray("1,6000,3") << 0.66 << 1 << 0.0 << 59.5 << 18.1679;
+    }
+    void a_dtf_file_at_the_reach_reads_back_in_the_other_unit()
+    {
+        QFETCH(QByteArray, sweep);
+        QFETCH(double, velocity);
+        QFETCH(int, unit);
+        QFETCH(double, start);
+        QFETCH(double, dmax);
+        QFETCH(double, taken);
+        const QList<QByteArray> s = sweep.split(',');
+        QTemporaryDir dir;
+        load_default_system_para();
+        g_signal_setting.start_freq = s[0].toDouble();
+        g_signal_setting.stop_freq = s[1].toDouble();
+        g_signal_setting.points_index = s[2].toInt();
+        g_cable_setting.cable_vf = velocity;
+        g_system_setting.unit_index = unit;
+        QCOMPARE(measure_setup::dtf_max_distance(g_signal_setting.points_index, g_signal_setting.start_freq,
+                                                 g_signal_setting.stop_freq, velocity, unit),
+                 dmax);
+        g_devtest_setting.start_distance = start;
+        g_devtest_setting.end_distance = dmax;
+        const int n = points_for_index(g_signal_setting.points_index);
+        for (int i = 0; i < n; ++i) {
+            g_x_axis[i] = start + i * (dmax - start) / (n - 1);
+            g_trace_pages[0][0][i] = -30.0 - i % 5;
+        }
+        const QString first = dir.filePath(QStringLiteral("first.csv"));
+        QVERIFY(measure_data_file::write_file(first, 0, QStringLiteral("12-22-2016 14:05")));
+        g_system_setting.unit_index = 1 - unit;
+        data_file::refusal why;
+        const int status = measure_data_file::import_file(first, 0, nullptr, answer_yes, &why);
+        QVERIFY2(status == data_file::imported,
+                 qPrintable(QStringLiteral("refused (%1): ").arg(status)
+                            + save_import::beyond_reach_lines(why, status == data_file::beyond_reach_at_velocity)
+                                  .join(QStringLiteral(" | "))));
+        QCOMPARE(g_devtest_setting.end_distance, taken);
+        QCOMPARE(g_x_axis[n - 1], dmax * (unit == 1 ? 1.0 / g_feet_per_metre : g_feet_per_metre));
+
+        const QString second = dir.filePath(QStringLiteral("second.csv"));
+        QVERIFY(measure_data_file::write_file(second, 0, QStringLiteral("12-22-2016 14:06")));
+        g_system_setting.unit_index = unit;
+        QCOMPARE(int(measure_data_file::import_file(second, 0, nullptr, answer_yes)), int(data_file::imported));
+        QCOMPARE(g_devtest_setting.start_distance, start);
+        QCOMPARE(g_devtest_setting.end_distance, dmax);
     }
 
     // --- calibration file --------------------------------------------------------------

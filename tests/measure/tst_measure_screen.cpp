@@ -627,7 +627,7 @@ private slots:
     }
 
     // Feet, DTF 0..40 ft, calibrated; DTF Parameter, metres, Ok: the stop becomes
-    // 40 / 3.275 = 12.2137 m as shown, 12.2 m (39.955 ft back). A sweep,
+    // 40 / 3.275 = 12.2137 m, as the settings and files keep it (shown 12.2 m). A sweep,
     // Data->Mem, Return: the screen opened again takes that memory as its own, and Only
     // Memory shows it.
     void memory_is_kept_across_a_change_of_distance_unit()
@@ -646,7 +646,7 @@ private slots:
             qobject_cast<QAbstractButton*>(W(s, "btnMeasureSet"))->click();
             QVERIFY(answers.done());
             QCOMPARE(g_system_setting.unit_index, 0);
-            QCOMPARE(g_devtest_setting.end_distance, distance_as_kept(40.0 / g_feet_per_metre));
+            QCOMPARE(g_devtest_setting.end_distance, as_written(40.0 / g_feet_per_metre));
             QVERIFY(run_single_sweep(&s));
             qobject_cast<QAbstractButton*>(W(s, "btnMeasureDtoM"))->click();
             QTRY_COMPARE(answers.log.size(), 2);
@@ -2357,8 +2357,8 @@ private slots:
         // Save Data: the range and every row's distance in the new unit, the values kept.
         const QByteArray text = saved_with_f4(&s);
         const QByteArray cell = to == 1 ? ",ft\n" : ",m\n";
-        // The range as the dialog shows and keeps it, one decimal (40 ft is 12.2 m).
-        const QByteArray stop_line = "\nStop Distance:," + csv_number(distance_as_kept(40.0 * factor)).toLatin1() + cell;
+        // The range as the settings and files keep it, six digits (40 ft is 12.2137 m).
+        const QByteArray stop_line = "\nStop Distance:," + csv_number(as_written(40.0 * factor)).toLatin1() + cell;
         QVERIFY2(text.contains(stop_line), text.left(300).constData());
         const QVector<QPointF> rows = saved_points(text);
         QCOMPARE(rows.size(), n);
@@ -2367,7 +2367,7 @@ private slots:
                      qPrintable(QStringLiteral("row %1: %2, %3").arg(i).arg(rows[i].x()).arg(rows[i].y())));
         write_bytes_to(QStringLiteral("MeasureData/switched.csv"), text);
         QVERIFY(import_named(&s, QStringLiteral("switched.csv")));
-        QCOMPARE(g_dtf_stop_dist, distance_as_kept(40.0 * factor));
+        QCOMPARE(g_dtf_stop_dist, as_written(40.0 * factor));
         QVERIFY(s.trace_curves[0]->isVisible());
         QVERIFY(near(g_x_axis[n - 1], axis[n - 1] * factor, 1e-5));
     }

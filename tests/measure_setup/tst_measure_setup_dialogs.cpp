@@ -585,7 +585,8 @@ private slots:
     }
 
     // In feet the DTF dialog, its range boxes and the cable calibration write the unit as
-    // the plot does, in the language in force.
+    // the plot does, in the language in force, and the cable loss its unit (dB/ft, and
+    // dB/m once Metric is chosen); before, the loss showed a bare number.
     void feet_are_written_in_the_language_in_force_data() { add_language_rows(); }
     void feet_are_written_in_the_language_in_force()
     {
@@ -599,6 +600,11 @@ private slots:
         g_signal_setting.stop_freq = 1600.0;
         rvx_measure_distance_set d(nullptr);
         d.show();
+        // The loss per unit of length, in the same language.
+        const QString per_foot =
+            QStringList{QString::fromUtf8("dB/英尺"), QStringLiteral("dB/ft"), QStringLiteral("dB/pie")}[language];
+        const QString per_metre = QStringList{QString::fromUtf8("dB/米"), QStringLiteral("dB/m"), QStringLiteral("dB/m")}[language];
+        QCOMPARE(text_of(&d, "edtmeasureSetCableRL"), QStringLiteral("0.000 ") + per_foot);
         QCOMPARE(text_of(&d, "lblStartDistUnit"), feet);
         QCOMPARE(text_of(&d, "lblEndDistUnit"), feet);
         QVERIFY2(text_of(&d, "lblMeasureSetMaxD").endsWith(QLatin1Char(' ') + feet), qPrintable(text_of(&d, "lblMeasureSetMaxD")));
@@ -619,6 +625,8 @@ private slots:
         d.on_btnCableLengthCal_clicked();
         QVERIFY(user.done());
         QCOMPARE(cal_unit, feet);
+        click(&d, "rbUnit0");
+        QCOMPARE(text_of(&d, "edtmeasureSetCableRL"), QStringLiteral("0.000 ") + per_metre);
     }
 
     // The chosen cable's loss line is read at the centre of the sweep.
@@ -635,11 +643,11 @@ private slots:
         QVERIFY(user.done());
         QCOMPARE(text_of(&d, "edtmeasureSetCableType"), QStringLiteral("[T]"));
         QCOMPARE(text_of(&d, "edtmeasureSetPropagation"), QStringLiteral("0.8"));
-        QCOMPARE(text_of(&d, "edtmeasureSetCableRL"), QStringLiteral("0.250"));
+        QCOMPARE(text_of(&d, "edtmeasureSetCableRL"), QStringLiteral("0.250 dB/m"));
         user.then_type(QStringLiteral("1600"));
         d.on_edtmeasureSetFrequencyEnd_clicked();
         QVERIFY(user.done());
-        QCOMPARE(text_of(&d, "edtmeasureSetCableRL"), QStringLiteral("0.230"));
+        QCOMPARE(text_of(&d, "edtmeasureSetCableRL"), QStringLiteral("0.230 dB/m"));
         click(&d, "btnMeasureSetOK");
         QVERIFY(qAbs(g_cable_setting.cable_rl - 0.23) < 1e-12);
         QCOMPARE(g_cable_setting.cable_name, QStringLiteral("[T]"));
@@ -676,20 +684,20 @@ private slots:
             user.then(take_top_row("strGridMeasureCable", QStringLiteral("[SITE-A]")));
             d.on_edtmeasureSetCableType_clicked();
             QVERIFY(user.done());
-            QCOMPARE(text_of(&d, "edtmeasureSetCableRL"), shown1);
+            QCOMPARE(text_of(&d, "edtmeasureSetCableRL"), shown1 + QStringLiteral(" dB/m"));
             click(&d, "btnMeasureSetOK");
             QVERIFY(!d.isVisible());
         }
         rvx_measure_distance_set d(nullptr);
         d.show();
-        QCOMPARE(text_of(&d, "edtmeasureSetCableRL"), shown1);
+        QCOMPARE(text_of(&d, "edtmeasureSetCableRL"), shown1 + QStringLiteral(" dB/m"));
         modal_answers user(&d);
         user.then_type(QString::number(start2));
         d.on_edtmeasureSetFrequencyStart_clicked();
         user.then_type(QString::number(stop2));
         d.on_edtmeasureSetFrequencyEnd_clicked();
         QVERIFY(user.done());
-        QCOMPARE(text_of(&d, "edtmeasureSetCableRL"), shown2);
+        QCOMPARE(text_of(&d, "edtmeasureSetCableRL"), shown2 + QStringLiteral(" dB/m"));
         click(&d, "btnMeasureSetOK");
         QVERIFY(!d.isVisible());
         QCOMPARE(QString::number(g_cable_setting.cable_rl, 'f', 3), shown2);
@@ -714,7 +722,7 @@ private slots:
             user.then_type(QStringLiteral("2500"));
             d.on_edtmeasureSetFrequencyEnd_clicked();
             QVERIFY(user.done());
-            QCOMPARE(text_of(&d, "edtmeasureSetCableRL"), QStringLiteral("0.325"));
+            QCOMPARE(text_of(&d, "edtmeasureSetCableRL"), QStringLiteral("0.325 dB/m"));
             user.then_type(QStringLiteral("0.4"));
             d.on_edtmeasureSetCableRL_clicked();
             QVERIFY(user.done());
@@ -739,12 +747,12 @@ private slots:
         user.then_type(QStringLiteral("1000"));
         d.on_edtmeasureSetFrequencyStart_clicked();
         QVERIFY(user.done());
-        QCOMPARE(text_of(&d, "edtmeasureSetCableRL"), QStringLiteral("0.400"));
+        QCOMPARE(text_of(&d, "edtmeasureSetCableRL"), QStringLiteral("0.400 dB/m"));
         user.then(take_top_row("strGridMeasureCable", QStringLiteral("[SITE-A]")));
         d.on_edtmeasureSetCableType_clicked();
         QVERIFY(user.done());
         // The line at 2000 MHz, the centre of 1000..3000.
-        QCOMPARE(text_of(&d, "edtmeasureSetCableRL"), QStringLiteral("0.300"));
+        QCOMPARE(text_of(&d, "edtmeasureSetCableRL"), QStringLiteral("0.300 dB/m"));
     }
 
     // The frequency dialog's band, typed or from a signal standard, moves a chosen
@@ -824,7 +832,7 @@ private slots:
         refusal.check(user, "rvx_measure_cable_style", QStringLiteral("Cable [Bad] cannot be used"), message);
         QCOMPARE(text_of(&d, "edtmeasureSetCableType"), QStringLiteral("[Mine]"));
         QCOMPARE(text_of(&d, "edtmeasureSetPropagation"), QStringLiteral("0.66"));
-        QCOMPARE(text_of(&d, "edtmeasureSetCableRL"), QStringLiteral("0.300"));
+        QCOMPARE(text_of(&d, "edtmeasureSetCableRL"), QStringLiteral("0.300 dB/m"));
         QFile f(measure_setup::cable_list_path());
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), list);
@@ -948,7 +956,7 @@ private slots:
         QVERIFY(user.done());
         QCOMPARE(user.log.last().cls, QStringLiteral("rvx_measure_cable_cal"));
         QCOMPARE(text_of(&d, "edtmeasureSetPropagation"), QStringLiteral("0.8"));
-        QCOMPARE(text_of(&d, "edtmeasureSetCableRL"), QStringLiteral("0.250"));
+        QCOMPARE(text_of(&d, "edtmeasureSetCableRL"), QStringLiteral("0.250 dB/m"));
         click(&d, "btnMeasureSetOK");
         QCOMPARE(g_cable_setting.cable_vf, 0.8);
     }
@@ -974,7 +982,7 @@ private slots:
         QCOMPARE(text_of(&d, "edtmeasureSetDistanceStart"), QStringLiteral("65.5"));
         QCOMPARE(text_of(&d, "edtmeasureSetDistanceEnd"), QStringLiteral("327.5"));
         QCOMPARE(text_of(&d, "lblEndDistUnit"), QStringLiteral("Feet"));
-        QCOMPARE(text_of(&d, "edtmeasureSetCableRL"), QStringLiteral("0.153")); // dB per foot
+        QCOMPARE(text_of(&d, "edtmeasureSetCableRL"), QStringLiteral("0.153 dB/ft")); // dB per foot
         QCOMPARE(g_system_setting.unit_index, 0);
         modal_answers user(&d);
         user.then_type(QStringLiteral("1"));
@@ -988,6 +996,85 @@ private slots:
         QCOMPARE(g_cable_setting.cable_rl, ok ? g_feet_per_metre : 0.5);
     }
 
+    // A switch of the unit and a switch back, each taken with OK from the measurement
+    // screen, leave the range set as it was: in force, in the fields and in the settings
+    // file. Between them the range is held converted at the six digits the settings and
+    // the files keep; only the fields round it, never above the Dmax they show. Over
+    // 1..6000 MHz at 551 points and velocity 0.66 the sweep reaches 29.73 ft (Dmax
+    // 29.7 ft) and 9.0765 m (Dmax 9.0 m): 29.7 ft is 9.0687 m, past that Dmax but within
+    // the reach, and stays. Before, each switch cut the range to tenths under the Dmax of
+    // the unit: 0..29.7 ft came back as 0..29.5 ft, 12.3..29.7 ft as 12.4..29.5 ft.
+    void a_unit_switch_and_back_keeps_the_range_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("stop");
+        QTest::addColumn<double>("held_start"); // in the other unit
+        QTest::addColumn<double>("held_stop");
+        QTest::addColumn<QString>("shown_start");
+        QTest::addColumn<QString>("shown_stop");
+        QTest::newRow("0..29.7 ft, the feet Dmax") << 1 << 0.0 << 29.7 << 0.0 << 9.0687 << "0.0" << "9.0";
+        QTest::newRow("12.3..29.7 ft") << 1 << 12.3 << 29.7 << 3.75573 << 9.0687 << "3.8" << "9.0";
+        QTest::newRow("2.5..9.0 m, the metric Dmax") << 0 << 2.5 << 9.0 << 8.1875 << 29.475 << "8.2" << "29.5";
+        QTest::newRow("1.1..7.7 m") << 0 << 1.1 << 7.7 << 3.6025 << 25.2175 << "3.6" << "25.2";
+    }
+    void a_unit_switch_and_back_keeps_the_range()
+    {
+        QFETCH(int, unit);
+        QFETCH(double, start);
+        QFETCH(double, stop);
+        QFETCH(double, held_start);
+        QFETCH(double, held_stop);
+        g_signal_setting.start_freq = 1.0;
+        g_signal_setting.stop_freq = 6000.0;
+        g_signal_setting.points_index = 2;
+        g_cable_setting.cable_vf = 0.66;
+        g_system_setting.unit_index = unit;
+        g_devtest_setting.start_distance = start;
+        g_devtest_setting.end_distance = stop;
+        rvx_measure screen(nullptr);
+        screen.show();
+        QTRY_VERIFY(!screen.open_timer->isActive()); // the screen's opening checks are done
+        // The unit switched in DTF Parameter and taken with OK; the fields as they show then.
+        const auto switch_unit = [&screen](int to, QString* shown_start, QString* shown_stop) {
+            modal_answers user(&screen);
+            user.then([&](QDialog* d) {
+                click(d, to == 1 ? "rbUnit1" : "rbUnit0");
+                *shown_start = text_of(d, "edtmeasureSetDistanceStart");
+                *shown_stop = text_of(d, "edtmeasureSetDistanceEnd");
+                click(d, "btnMeasureSetOK");
+            });
+            click(&screen, "btnMeasureSet");
+            QVERIFY(user.done());
+            // Nothing cut, so nothing said.
+            QCOMPARE(user.classes(), QStringList{"rvx_measure_distance_set"});
+        };
+        // What the settings file holds, read back as a restart reads it.
+        const auto stored = [] {
+            const devtest_setting in_force = g_devtest_setting;
+            load_devtest_setting();
+            const QPair<double, double> read{g_devtest_setting.start_distance, g_devtest_setting.end_distance};
+            g_devtest_setting = in_force;
+            return read;
+        };
+        QString shown_start, shown_stop;
+        switch_unit(1 - unit, &shown_start, &shown_stop);
+        QTEST(shown_start, "shown_start");
+        QTEST(shown_stop, "shown_stop");
+        QCOMPARE(g_system_setting.unit_index, 1 - unit);
+        QCOMPARE(g_devtest_setting.start_distance, held_start);
+        QCOMPARE(g_devtest_setting.end_distance, held_stop);
+        QCOMPARE(stored(), qMakePair(held_start, held_stop));
+
+        switch_unit(unit, &shown_start, &shown_stop);
+        QCOMPARE(shown_start, QString::number(start, 'f', 1));
+        QCOMPARE(shown_stop, QString::number(stop, 'f', 1));
+        QCOMPARE(g_system_setting.unit_index, unit);
+        QCOMPARE(g_devtest_setting.start_distance, start);
+        QCOMPARE(g_devtest_setting.end_distance, stop);
+        QCOMPARE(stored(), qMakePair(start, stop));
+    }
+
     // A value converted by a unit switch, at the edge of its range, is one its field
     // takes: typed back as shown it comes back unchanged, with no range box. The DTF
     // dialog is the one the measurement screen opens, its unit switched by its own
@@ -999,8 +1086,8 @@ private slots:
         QTest::addColumn<QString>("typed");  // typed into the field before the switch
         QTest::addColumn<QString>("shown");  // the field after the switch
         QTest::addColumn<double>("kept");    // what OK stores (a loss per metre)
-        QTest::newRow("loss at the limit, metres to feet") << 0 << "edtmeasureSetCableRL" << "5" << "1.527" << 5.0;
-        QTest::newRow("loss at the limit, feet to metres") << 1 << "edtmeasureSetCableRL" << "1.527" << "5.000" << 5.0;
+        QTest::newRow("loss at the limit, metres to feet") << 0 << "edtmeasureSetCableRL" << "5" << "1.527 dB/ft" << 5.0;
+        QTest::newRow("loss at the limit, feet to metres") << 1 << "edtmeasureSetCableRL" << "1.527" << "5.000 dB/m" << 5.0;
         QTest::newRow("stop at Dmax, metres to feet") << 0 << "edtmeasureSetDistanceEnd" << "1500" << "4912.4" << 4912.4;
         QTest::newRow("stop at Dmax, feet to metres") << 1 << "edtmeasureSetDistanceEnd" << "4912.4" << "1500.0" << 1500.0;
         QTest::newRow("start at its top, metres to feet") << 0 << "edtmeasureSetDistanceStart" << "1499" << "4909.2" << 4909.2;
@@ -1032,7 +1119,7 @@ private slots:
             click(d, name.constData());
             click(d, unit == 1 ? "rbUnit0" : "rbUnit1");
             switched_shows = text_of(d, name.constData());
-            user.typed << switched_shows; // the shown value typed back
+            user.typed << switched_shows.section(QLatin1Char(' '), 0, 0); // the shown number typed back
             click(d, name.constData());
             retyped_shows = text_of(d, name.constData());
             click(d, "btnMeasureSetOK");

@@ -177,7 +177,11 @@ private slots:
         user.then([&](QDialog* d) {
             QCOMPARE(QString::fromLatin1(d->metaObject()->className()), QStringLiteral("rvx_measure_distance_set"));
             shown_vf = d->findChild<QPushButton*>(QStringLiteral("edtmeasureSetPropagation"))->text().toDouble();
-            shown_rl = d->findChild<QPushButton*>(QStringLiteral("edtmeasureSetCableRL"))->text().toDouble();
+            // The loss field shows its number and unit ("0.118 dB/m").
+            shown_rl = d->findChild<QPushButton*>(QStringLiteral("edtmeasureSetCableRL"))
+                           ->text()
+                           .section(QLatin1Char(' '), 0, 0)
+                           .toDouble();
             // Nothing in force yet while the dialog is open.
             QCOMPARE(g_cable_setting.cable_vf, 1.0);
             QCOMPARE(g_work_velocity, 1.0);

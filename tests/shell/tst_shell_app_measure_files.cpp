@@ -408,6 +408,100 @@ private slots:
         QVERIFY(p.end_by_sigterm());
     }
 
+    // A DTF file saved in one unit with its stop at the largest distance DTF Parameter
+    // takes imports in the other unit, and a switch of the unit and a switch back leave
+    // the range as it was, in force (the files Save Data writes) and in the settings file.
+    // 1..6000 MHz, 551 points, velocity 0.66 reach 29.73 ft (Dmax 29.7 ft) and 9.0765 m
+    // (Dmax 9.0 m): 29.7 ft is 9.0687 m, held so in metres. Before, the switch cut it to
+    // 9.0 m (29.5 ft back in feet), and the file's 29.7 ft, rounded up to 9.1 m, was
+    // refused for a velocity that was the one it was saved with.
+    void a_dtf_file_at_the_reach_imports_in_the_other_unit_data()
+    {
+        QTest::addColumn<bool>("feet");            // the unit saved in
+        QTest::addColumn<QByteArray>("range_box"); // the stop entry's, at 9999
+        QTest::addColumn<QByteArray>("saved");     // the stop line saved at the reach
+        QTest::addColumn<QByteArray>("imported");  // saved in the other unit after the import
+        QTest::addColumn<QByteArray>("kept");      // the settings' stop then
+        QTest::newRow("feet, then metres")
+            << true << QByteArray("message Error: Minium Input Range: 1 Feet | Maxium Input Range: 29.7 Feet")
+            << QByteArray("Stop Distance:,29.7,ft") << QByteArray("Stop Distance:,9.0687,m")
+            << QByteArray("\nEndDistance=9.0687\n");
+        QTest::newRow("metres, then feet")
+            << false << QByteArray("message Error: Minium Input Range: 1 m | Maxium Input Range: 9 m")
+            << QByteArray("Stop Distance:,9,m") << QByteArray("Stop Distance:,29.475,ft")
+            << QByteArray("\nEndDistance=29.475\n");
+    }
+    void a_dtf_file_at_the_reach_imports_in_the_other_unit()
+    {
+        QFETCH(bool, feet);
+        QFETCH(QByteArray, range_box);
+        QFETCH(QByteArray, saved);
+        QFETCH(QByteArray, imported);
+        QFETCH(QByteArray, kept);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const QDir dir(work.path());
+        QVERIFY(dir.mkpath(QStringLiteral("MeasureData")));
+        const QDir measure(dir.filePath(QStringLiteral("MeasureData")));
+        const QString devtest = dir.filePath(QStringLiteral("system_setting_zkt_470b_5/DevTestSetting.ini"));
+        // The stop-distance line of the file the last save added.
+        QStringList listed;
+        const auto added_stop_line = [&measure, &listed] {
+            QStringList added = measure.entryList(QDir::Files);
+            for (const QString& name : listed)
+                added.removeAll(name);
+            listed = measure.entryList(QDir::Files);
+            return added.size() == 1 ? bytes_of(measure.filePath(added[0])).split('\n').value(5) : QByteArray();
+        };
+        // DTF Parameter opened, the unit chosen, a stop typed (99 for beyond the reach,
+        // answered by its range box) and OK; nothing else is said.
+        const auto dtf_parameter = [](running_program& p, bool in_feet, const char* stop, const QByteArray& box) {
+            if (!p.touch_key("rvx_measure.btnMeasureSet") || !p.wait_for_screen("shown rvx_measure_distance_set")
+                || !p.touch_key(in_feet ? "rvx_measure_distance_set.rbUnit1" : "rvx_measure_distance_set.rbUnit0"))
+                return false;
+            if (stop) {
+                if (!p.touch_key("rvx_measure_distance_set.edtmeasureSetDistanceEnd") || !p.wait_for_screen("shown rvx_num_input"))
+                    return false;
+                for (const char* c = stop; *c; ++c)
+                    if (!p.press({key::digit(*c - '0')}))
+                        return false;
+                if (!p.press({key::enter}) || (box.isEmpty() ? !p.wait_for_screen("hidden rvx_num_input") : !p.answer(box)))
+                    return false;
+            }
+            return p.touch_key("rvx_measure_distance_set.btnMeasureSetOK")
+                   && p.wait_for_screen("hidden rvx_measure_distance_set");
+        };
+
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY2(p.calibrate_from_menu(), p.why(2000).constData());
+        QVERIFY(p.touch_keys({"rvx_main.btnMainMeasure", "rvx_main.btnMeasureDistanceRL"}));
+        QVERIFY(p.wait_for_screen("shown rvx_measure"));
+        // Velocity 0.66 typed on the panel.
+        QVERIFY(p.touch_key("rvx_measure.btnMeasureSet") && p.wait_for_screen("shown rvx_measure_distance_set"));
+        QVERIFY(p.touch_key("rvx_measure_distance_set.edtmeasureSetPropagation") && p.wait_for_screen("shown rvx_num_input"));
+        QVERIFY(p.press({key::digit(0), k_point_key, key::digit(6), key::digit(6), key::enter}));
+        QVERIFY(p.wait_for_screen("hidden rvx_num_input"));
+        QVERIFY(p.touch_key("rvx_measure_distance_set.btnMeasureSetOK") && p.wait_for_screen("hidden rvx_measure_distance_set"));
+
+        QVERIFY2(dtf_parameter(p, feet, "9999", range_box), p.why(2000).constData());
+        QVERIFY2(p.sweep_and_save(k_finished_box), p.why(2000).constData());
+        QCOMPARE(added_stop_line(), saved);
+        // The other unit, another stop; the file's brings back its range.
+        QVERIFY2(dtf_parameter(p, !feet, "5", QByteArray()), p.why(2000).constData());
+        QVERIFY2(import(p, 0), p.why(2000).constData());
+        QVERIFY2(p.sweep_and_save(k_finished_box), p.why(2000).constData());
+        QCOMPARE(added_stop_line(), imported);
+        QVERIFY2(bytes_of(devtest).contains(kept), bytes_of(devtest).constData());
+        // Back to the unit it was saved in: the range as it was saved.
+        QVERIFY2(dtf_parameter(p, feet, nullptr, QByteArray()), p.why(2000).constData());
+        QVERIFY2(p.sweep_and_save(k_finished_box), p.why(2000).constData());
+        QCOMPARE(added_stop_line(), saved);
+        QVERIFY(p.end_by_sigterm());
+        const QByteArray stop_kept = "\nEndDistance=" + saved.split(',').value(1) + '\n';
+        QVERIFY2(bytes_of(devtest).contains(stop_kept), bytes_of(devtest).constData());
+    }
+
     // A signal-list row gives a sweep of any decimals (870.125..2485.375 MHz): a file of
     // it imports by File, Import, and the settings keep its sweep.
     void a_file_of_a_list_row_sweep_imports()

@@ -15,6 +15,17 @@ double distance_in_unit(double value, int from_unit, int to_unit)
     return to_feet ? value * g_feet_per_metre : value / g_feet_per_metre;
 }
 
+double distance_kept_in_unit(double value, int from_unit, int to_unit)
+{
+    if ((from_unit == 1) == (to_unit == 1) || !std::isfinite(value))
+        return value;
+    const double converted = distance_in_unit(value, from_unit, to_unit);
+    const double tenths = distance_as_kept(converted);
+    if (same_as_written(value, distance_in_unit(tenths, to_unit, from_unit)))
+        return tenths;
+    return as_written(converted);
+}
+
 QString distance_unit_cell(int unit)
 {
     return unit == 1 ? QStringLiteral("ft") : QStringLiteral("m");
@@ -40,8 +51,8 @@ file_distances read_distance_lines(const QVector<QStringList>& table, int first,
     d.ok = true;
     d.unit_in_file = start_unit;
     const int from = start_unit < 0 ? unit : start_unit;
-    d.start = distance_in_unit(start, from, unit);
-    d.stop = distance_in_unit(stop, from, unit);
+    d.start = distance_kept_in_unit(start, from, unit);
+    d.stop = distance_kept_in_unit(stop, from, unit);
     return d;
 }
 
@@ -51,6 +62,7 @@ bool same_distance_as_kept(double distance, int unit, double other, int other_un
         return same_as_written(distance, other);
     const double other_here = distance_in_unit(other, other_unit, unit);
     const double distance_there = distance_in_unit(distance, unit, other_unit);
-    return same_as_written(distance, other_here) || same_as_written(distance_there, other)
+    return distance == distance_kept_in_unit(other, other_unit, unit)
+           || same_as_written(distance, other_here) || same_as_written(distance_there, other)
            || distance == distance_as_kept(other_here) || other == distance_as_kept(distance_there);
 }

@@ -10,6 +10,13 @@
 // than multiplying by its rounded inverse keeps a round trip from drifting.
 double distance_in_unit(double value, int from_unit, int to_unit);
 
+// A distance held (the DTF range) in the other unit, as it is kept there: the tenths it
+// was set as in that unit when it is one of them converted (29.7 ft kept as 9.0687 m
+// comes back as 29.7 ft), else the conversion at the six significant digits the settings
+// and every file keep. A switch of the unit and back thus leaves the range as it was,
+// and nothing is rounded beyond what a file holds; only what is shown is one decimal.
+double distance_kept_in_unit(double value, int from_unit, int to_unit);
+
 // Whether `distance` in `unit` and `other` in `other_unit` stand for one distance: in one
 // unit the same as written; across units the one converted is the other as written, or
 // as kept (a unit switch keeps 13.7 m as 44.9 ft, which is 13.7099 m back again), either

@@ -44,10 +44,11 @@ QStringList check_devtest(devtest_setting& d)
         d.end_distance = def.end_distance;
         reset << keys_of(devtest_fields(d), {&d.start_distance, &d.end_distance});
     }
-    // A hand-edited distance of more digits comes into force as it is shown and saved:
-    // one decimal, kept apart by the DTF dialog's rule.
+    // A hand-edited distance of more digits comes into force as it is saved: six
+    // significant digits (a range converted from the other unit keeps them, so a switch
+    // back gives the one set), kept apart by the DTF dialog's rule.
     const kept_edges_rule distances{stored_start_distance_range(), stored_end_distance_range(), k_min_distance_gap,
-                                    kept_digits::tenths};
+                                    kept_digits::six_significant};
     keep_edges(distances, true, &d.start_distance, &d.end_distance);
     return reset;
 }

@@ -22,7 +22,8 @@
 
 namespace measure_core {
 
-double max_distance(int n, double f0, double f1, double vf, int unit_index)
+namespace {
+long double reach_long(int n, double f0, double f1, double vf, int unit_index)
 {
     // The cap is the double 4921.2 (just below 4921.2), so at the cap 10 x D truncates
     // to 49211: 4921.1 ft.
@@ -38,7 +39,24 @@ double max_distance(int n, double f0, double f1, double vf, int unit_index)
         d = cap;
     if (d < 0.0L)
         d = 0.0L;
-    return static_cast<double>(std::trunc(10.0L * d) / 10.0L);
+    return d;
+}
+} // namespace
+
+double max_distance(int n, double f0, double f1, double vf, int unit_index)
+{
+    return static_cast<double>(std::trunc(10.0L * reach_long(n, f0, f1, vf, unit_index)) / 10.0L);
+}
+
+double reach_distance(int n, double f0, double f1, double vf, int unit_index)
+{
+    return static_cast<double>(reach_long(n, f0, f1, vf, unit_index));
+}
+
+bool within_reach(double distance, double reach)
+{
+    // Six digits of a distance at the reach may lie just above it; binary noise too.
+    return distance <= as_written_at_least(reach) + 1e-9 * std::max(1.0, std::fabs(reach));
 }
 
 bool clamp_distances(double dmax, double* start, double* stop)

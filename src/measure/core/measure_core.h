@@ -22,6 +22,15 @@ inline bool is_dtf_mode(int mode) { return mode == 0 || mode == 1; }
 // 1500 m / 4921.2 ft and truncated to 0.1 in extended precision (the feet cap gives
 // 4921.1). A zero or negative span, or a non-finite result, gives the cap.
 double max_distance(int n, double f0, double f1, double vf, int unit_index);
+// The same before the truncation: how far the sweep reaches (capped alike). Dmax is what
+// is shown and what an entry takes; a distance held (one converted from the other unit,
+// one read from a file) is judged against the reach itself, at the digits it is kept
+// with (within_reach), or a unit switch would pull it under a Dmax cut down in the other
+// unit.
+double reach_distance(int n, double f0, double f1, double vf, int unit_index);
+// Whether a distance kept at six significant digits lies within `reach`, as the digits
+// it is kept with can tell.
+bool within_reach(double distance, double reach);
 
 // Keeps the DTF distances inside [0, dmax] with start < stop (for dmax > 0): the start
 // at most dmax - 1 and never below 0, the stop at most dmax; a reversed or empty range

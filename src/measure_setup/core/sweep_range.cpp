@@ -48,6 +48,13 @@ double dtf_max_distance(int points_index, double start_freq, double stop_freq, d
                                       unit_index);
 }
 
+double dtf_reach(int points_index, double start_freq, double stop_freq, double vf, int unit_index)
+{
+    if (dtf_gives_no_distance(start_freq, stop_freq, vf))
+        return 0.0;
+    return measure_core::reach_distance(points_for_index(points_index), start_freq, stop_freq, vf, unit_index);
+}
+
 bool clamp_entry(double value, double lo, double hi, double* out)
 {
     const bool outside = !(value >= lo && value <= hi);

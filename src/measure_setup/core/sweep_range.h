@@ -59,6 +59,9 @@ bool dtf_gives_no_distance(double start_freq, double stop_freq, double vf);
 // the measurement screen's maximum distance (capped at 1500 m / 4921.2 ft, truncated to
 // 0.1), so the DTF dialog, the screen and the import of a DTF file never disagree on it.
 double dtf_max_distance(int points_index, double start_freq, double stop_freq, double vf, int unit_index);
+// How far the sweep reaches in the unit, before Dmax's truncation (0 for a sweep that
+// gives no distance): the limit of a distance held rather than typed.
+double dtf_reach(int points_index, double start_freq, double stop_freq, double vf, int unit_index);
 
 // A sweep definition: start and stop (MHz) and the index into g_points_table.
 struct sweep_def {

@@ -113,6 +113,14 @@
 <context>
     <name>rvx_measure_distance_set</name>
     <message>
+        <source>dB/m</source>
+        <translation>dB/米</translation>
+    </message>
+    <message>
+        <source>dB/ft</source>
+        <translation>dB/英尺</translation>
+    </message>
+    <message>
         <source>Ok</source>
         <translation>确定</translation>
     </message>

@@ -113,6 +113,14 @@
 <context>
     <name>rvx_measure_distance_set</name>
     <message>
+        <source>dB/m</source>
+        <translation>dB/m</translation>
+    </message>
+    <message>
+        <source>dB/ft</source>
+        <translation>dB/pie</translation>
+    </message>
+    <message>
         <source>Ok</source>
         <translation>Aceptar</translation>
     </message>
