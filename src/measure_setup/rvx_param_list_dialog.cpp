@@ -34,6 +34,15 @@ rvx_param_list_dialog::rvx_param_list_dialog(QWidget* parent, const char* object
 {
 }
 
+rvx_param_list_dialog::~rvx_param_list_dialog()
+{
+    if (!grid)
+        return;
+    grid->horizontalScrollBar()->disconnect(this);
+    grid->verticalScrollBar()->disconnect(this);
+    grid->horizontalHeader()->disconnect(this);
+}
+
 void rvx_param_list_dialog::setup_list(QLabel* title, QTableWidget* table, QAbstractButton* ok,
                                        QAbstractButton* back, const QString& path, int fields,
                                        const char* const* builtin, int rows, const QStringList& in_force)
@@ -126,8 +135,6 @@ bool rvx_param_list_dialog::column_in_sight(int column) const
     const QHeaderView* header = grid->horizontalHeader();
     return header->sectionPosition(column) + header->sectionSize(column) <= grid->viewport()->width();
 }
-
-
 
 QString rvx_param_list_dialog::whole_row_text(int row) const
 {

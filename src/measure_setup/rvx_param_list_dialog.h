@@ -22,6 +22,10 @@ class QTableWidget;
 class rvx_param_list_dialog : public rvx_keypad_dialog {
     Q_OBJECT
 public:
+    // The list's scroll bars and header signal as the dialog takes its widgets down:
+    // they reach this part of it no more.
+    ~rvx_param_list_dialog() override;
+
     int selected_row = -1; // the row shown chosen; -1 while none is
     int row_count = 0;     // rows held, 0..255
     bool accepted = false; // result: OK took a row

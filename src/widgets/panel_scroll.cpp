@@ -38,9 +38,8 @@ bool scroll_area_by(QAbstractScrollArea* area, panel_scroll way)
         return false;
     const bool vertical = way == panel_scroll::down || way == panel_scroll::up;
     QScrollBar* bar = vertical ? area->verticalScrollBar() : area->horizontalScrollBar();
-    const int line = vertical ? area->fontMetrics().lineSpacing() : area->fontMetrics().averageCharWidth() * 4;
-    const int page = vertical ? area->viewport()->height() : area->viewport()->width();
-    const int step = std::max({bar->singleStep(), line, page - line});
+    // In the bar's own steps: pixels for a text, rows or columns for a list.
+    const int step = std::max(bar->singleStep(), bar->pageStep() - bar->singleStep());
     const int sign = way == panel_scroll::down || way == panel_scroll::right ? 1 : -1;
     const int before = bar->value();
     bar->setValue(std::clamp(before + sign * step, bar->minimum(), bar->maximum()));

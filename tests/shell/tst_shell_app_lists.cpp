@@ -623,6 +623,8 @@ private slots:
         QVERIFY2(first.startsWith(name + 'A'), (first + '\n' + p.why()).constData());
         if (cable)
             QVERIFY2(first.contains("123456789012"), first.constData());
+        if (!qEnvironmentVariable("RVX_SHOT_DIR").isEmpty())
+            p.screen_image().save(qEnvironmentVariable("RVX_SHOT_DIR") + QStringLiteral("/panel_reach_%1.png").arg(cable ? "cable" : "signal"), "PNG");
         QVERIFY2(under_after(program_test::key::f9).startsWith(name + 'B'), p.why().constData());
         QVERIFY2(under_after(program_test::key::f10).startsWith(name + 'A'), p.why().constData());
         // Sideways, where the list is wider than the panel.
