@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QScrollBar>
@@ -97,10 +98,11 @@ bool shown_in(const QWidget* w, const QWidget* window)
 QAbstractScrollArea* panel_scroll_target(QWidget* window)
 {
     if (auto* focused = qobject_cast<QAbstractScrollArea*>(window->focusWidget()))
-        if (shown_in(focused, window) && holds_more(focused))
+        if (!qobject_cast<QHeaderView*>(focused) && shown_in(focused, window) && holds_more(focused))
             return focused;
+    // A table's headers are views of their own, which scroll with it.
     for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>())
-        if (shown_in(view, window) && holds_more(view))
+        if (!qobject_cast<QHeaderView*>(view) && shown_in(view, window) && holds_more(view))
             return view;
     for (QAbstractScrollArea* area : window->findChildren<QAbstractScrollArea*>())
         if (!qobject_cast<QAbstractItemView*>(area) && shown_in(area, window) && holds_more(area))

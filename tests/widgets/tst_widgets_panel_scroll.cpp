@@ -113,6 +113,7 @@ private slots:
         column->addWidget(info);
         column->addWidget(area);
         QVERIFY(show_active(&d));
+        area->clearFocus();
         QCOMPARE(panel_scroll_target(&d), static_cast<QAbstractScrollArea*>(info));
         area->setFocus();
         QCOMPARE(panel_scroll_target(&d), static_cast<QAbstractScrollArea*>(area));
@@ -125,7 +126,6 @@ private slots:
         }
         QVERIFY(panel_scroll_key(&d, Qt::Key_F9));
         QCOMPARE(bar->value(), bar->maximum());
-        info->setFocus();
         area->clearFocus();
         QScrollBar* rows = info->verticalScrollBar();
         for (int press = 0; press < 100 && rows->value() < rows->maximum(); ++press)
