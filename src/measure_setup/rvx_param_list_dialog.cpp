@@ -27,6 +27,8 @@ Q_LOGGING_CATEGORY(lc_list_trace, "rvx.screens", QtWarningMsg)
 // Most lines the whole name under the list takes, in type as small as it needs: a
 // 600-character name in any language, with room left for the list.
 constexpr int k_row_name_lines = 8;
+// Widest the keys' hint stands beside the two keys (120 each) on the panel's 800.
+constexpr int k_keys_hint_width = 360;
 } // namespace
 
 rvx_param_list_dialog::rvx_param_list_dialog(QWidget* parent, const char* object_name)
@@ -105,6 +107,10 @@ void rvx_param_list_dialog::setup_list(QLabel* title, QTableWidget* table, QAbst
     keys_hint->setObjectName(QStringLiteral("lblKeysHint"));
     keys_hint->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     keys_hint->setContentsMargins(6, 0, 6, 0);
+    // Beside the keys, in the room they leave: a long hint (both ways, in Spanish) wraps
+    // rather than widening the list past the panel.
+    keys_hint->setWordWrap(true);
+    keys_hint->setMaximumWidth(k_keys_hint_width);
     for (QBoxLayout* row : findChildren<QBoxLayout*>())
         if (row->indexOf(ok) >= 0) {
             row->insertWidget(0, keys_hint);
