@@ -113,7 +113,7 @@ void rvx_param_list_dialog::setup_list(QLabel* title, QTableWidget* table, QAbst
     keys_hint->setMaximumWidth(k_keys_hint_width);
     for (QBoxLayout* row : findChildren<QBoxLayout*>())
         if (row->indexOf(ok) >= 0) {
-            row->insertWidget(0, keys_hint);
+            row->insertWidget(0, keys_hint, 1);
             break;
         }
     // A column out of sight (a long number widens the list past the panel) is named

@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>%1 next row, %2 row before</source>
-        <translation>%1 fila siguiente, %2 fila anterior</translation>
+        <translation>%1 fila siguiente, %2 anterior</translation>
     </message>
     <message>
         <source>%1 scrolls down, %2 up</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>%1 scrolls left, %2 right</source>
-        <translation>%1 desplaza a la izquierda, %2 a la derecha</translation>
+        <translation>%1 a la izquierda, %2 a la derecha</translation>
     </message>
     <message>
         <source>; </source>
