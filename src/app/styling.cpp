@@ -617,7 +617,7 @@ void apply_display_mode(QWidget* widget)
     const int m = current_display_mode();
     widget->setStyleSheet(g_label_styles[m] + g_groupbox_styles[m] + g_radio_styles[m]
                           + g_button_styles[m] + check_box_style(m) + selection_style(m)
-                          + information_style(m) + panel_style(m) + tab_style(m));
+                          + information_style(m) + panel_style(m) + tab_style(m) + text_focus_style(m));
     QPalette pal = widget->palette();
     pal.setBrush(QPalette::All, QPalette::Window, QBrush(display_window_color(m)));
     widget->setPalette(pal);
@@ -663,6 +663,26 @@ QString scroll_bar_style(int mode)
                           "QScrollBar::add-line,QScrollBar::sub-line{width:0px;height:0px;border:none;}"
                           "QScrollBar::add-page,QScrollBar::sub-page{background:none;}")
         .arg(QColor(c.window).name(), panel_line_colour(mode).name());
+}
+
+namespace {
+const char k_text_focus_property[] = "rvx_text_focus";
+} // namespace
+
+QString text_focus_style(int mode)
+{
+    const QColor window(display_scheme(mode).window);
+    return QStringLiteral("QAbstractScrollArea[%1=\"true\"]{border:%2px solid %3;}"
+                          "QAbstractScrollArea[%1=\"true\"]:focus{border:%2px solid %4;}")
+        .arg(QLatin1String(k_text_focus_property))
+        .arg(k_focus_frame_width)
+        .arg(window.name(), focus_frame_colour(mode, {window.rgb()}).name());
+}
+
+void mark_text_focus(QWidget* area)
+{
+    area->setProperty(k_text_focus_property, true);
+    area->setFocusPolicy(Qt::StrongFocus);
 }
 
 QString panel_style(int mode)

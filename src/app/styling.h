@@ -88,6 +88,15 @@ QString selection_style(int mode);
 // dark scheme (Night Vision is there to keep the eye used to the dark). The light schemes
 // keep the toolkit's panels.
 QString panel_style(int mode);
+// The frame of a text that scrolls (a box's long line, marked by mark_text_focus), in
+// every scheme: k_focus_frame_width wide, in the focus frame's colour over the window
+// while the text has the keyboard's focus (a Tab onto it, where the arrows scroll it),
+// else in the window's own colour, so that the text keeps its place as the focus comes
+// and goes.
+QString text_focus_style(int mode);
+// Marks `area` (a scroll area of text) for text_focus_style and lets it take the focus
+// by Tab: the mode's sheet on its window then frames it while it has the focus.
+void mark_text_focus(QWidget* area);
 // Its scroll bar part, in every scheme: a handle in the colour of the panels' lines (the
 // disabled text colour at 3:1 from the window) in a groove of the window's colour framed
 // by the same line, so that the handle stands out at 3:1 from the groove and a list shows

@@ -520,8 +520,9 @@ void rvx_calibration::measure_standards_anew()
 {
     if (!run_message_box(nullptr, 1, box_kind::drop_question,
                          tr("This standard cannot be measured alone over the calibration in force"),
-                         tr("No kit here reproduces its terms: measure all three standards. OK turns the calibration "
-                            "off and measures this one first")))
+                         tr("No kit here reproduces its terms: measure all three standards. %1 turns the calibration "
+                            "off and measures this one first")
+                             .arg(box_ok_label())))
         return;
     if (!ask_for_standard())
         return;

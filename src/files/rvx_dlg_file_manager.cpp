@@ -14,6 +14,7 @@
 #include "widgets/list_choice.h"
 #include "widgets/name_display.h"
 #include "widgets/rvx_message_box.h"
+#include "widgets/panel_scroll.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -402,4 +403,6 @@ void rvx_dlg_file_manager::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Home)
         ui->btnHome->click();
+    else
+        panel_scroll_key(this, event->key()); // the rows of the list shown, by F7..F10
 }

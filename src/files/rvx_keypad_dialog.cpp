@@ -5,6 +5,7 @@
 #include "shell/services/shell_services.h"
 #include "widgets/keypad_link.h"
 #include "widgets/rvx_message_box.h"
+#include "widgets/panel_scroll.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -101,6 +102,8 @@ void rvx_keypad_dialog::keyPressEvent(QKeyEvent* event)
         run_backlight_dialog_from(this);
         break;
     default:
+        // F7..F10 reach what the dialog's list or text holds out of sight.
+        panel_scroll_key(this, event->key());
         break;
     }
 }

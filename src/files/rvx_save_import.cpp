@@ -443,8 +443,11 @@ bool rvx_save_import::import_file(const QString& path)
                 const QString place = pm_data_file::trend_stored_place();
                 return show_box(1, box_kind::drop_question, QObject::tr("Import the file in place of the recorded trend?"),
                                 place.isEmpty()
-                                    ? QObject::tr("Cancel keeps the trend on the screen, where Save Data stores it")
-                                    : QObject::tr("The trend is stored in %1; Cancel keeps it on the screen").arg(place));
+                                    ? QObject::tr("%1 keeps the trend on the screen, where %2 stores it")
+                                          .arg(box_cancel_label(),
+                                               QCoreApplication::translate("rvx_dlg_power_meter", "Save Data"))
+                                    : QObject::tr("The trend is stored in %1; %2 keeps it on the screen")
+                                          .arg(place, box_cancel_label()));
             },
             &why);
         wrong_type = cannot_open = wrong_meter_type_text(g_pm_setting.dev_type_idx);

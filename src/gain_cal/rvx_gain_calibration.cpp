@@ -23,12 +23,12 @@
 #include "widgets/rvx_message_box.h"
 #include "widgets/stacked_marker.h"
 #include "widgets/trace_screen_style.h"
+#include "widgets/number_field.h"
 
 #include <QDateTime>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegExpValidator>
 #include <QTimer>
 
 #include <qwt_picker_machine.h>
@@ -95,8 +95,7 @@ rvx_gain_calibration::rvx_gain_calibration(QWidget* parent)
     display_mode = current_display_mode();
     points_index = g_signal_setting.points_index;
     draw_date_time();
-    ui->edtInput->setValidator(
-        new QRegExpValidator(QRegExp(measure_tools::entry_input_pattern(), Qt::CaseSensitive), this));
+    ui->edtInput->setValidator(new number_validator(measure_tools::entry_input_pattern(), this));
 
     clear_trace_pages();
 

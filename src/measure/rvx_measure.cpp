@@ -9,6 +9,7 @@
 
 #include "widgets/stacked_marker.h"
 #include "widgets/trace_screen_style.h"
+#include "widgets/number_field.h"
 
 #include "app/base/board.h"
 #include "app/calfiles/memory_traces.h"
@@ -24,7 +25,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QKeyEvent>
-#include <QRegExpValidator>
 #include <QThread>
 #include <QTimer>
 
@@ -71,9 +71,7 @@ rvx_measure::rvx_measure(QWidget* parent)
 
     draw_date_time();
     input_value = 0.0;
-    ui->edtInput->setValidator(new QRegExpValidator(
-        QRegExp(measure_tools::entry_input_pattern(), Qt::CaseSensitive, QRegExp::RegExp),
-        this));
+    ui->edtInput->setValidator(new number_validator(measure_tools::entry_input_pattern(), this));
 
     int level = 5;
     if (read_battery_level(&level) && level >= 0 && level < 7) {

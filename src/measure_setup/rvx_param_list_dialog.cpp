@@ -4,11 +4,15 @@
 #include "app/state/state_settings.h"
 #include "widgets/list_choice.h"
 #include "widgets/name_display.h"
+#include "widgets/panel_scroll.h"
 #include "widgets/rvx_message_box.h"
 
+#include <QAbstractButton>
 #include <QBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLoggingCategory>
+#include <QScrollBar>
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QTimer>
@@ -16,14 +20,29 @@
 #include <algorithm>
 
 namespace {
+// The screen trace (app/startup.h) also says what the line under the list shows, so that
+// a test steering the running program reads it.
+Q_LOGGING_CATEGORY(lc_list_trace, "rvx.screens", QtWarningMsg)
+
 // Most lines the whole name under the list takes, in type as small as it needs: a
 // 600-character name in any language, with room left for the list.
 constexpr int k_row_name_lines = 8;
+// Widest the keys' hint stands beside the two keys (120 each) on the panel's 800.
+constexpr int k_keys_hint_width = 360;
 } // namespace
 
 rvx_param_list_dialog::rvx_param_list_dialog(QWidget* parent, const char* object_name)
     : rvx_keypad_dialog(parent, object_name, 800, 480)
 {
+}
+
+rvx_param_list_dialog::~rvx_param_list_dialog()
+{
+    if (!grid)
+        return;
+    grid->horizontalScrollBar()->disconnect(this);
+    grid->verticalScrollBar()->disconnect(this);
+    grid->horizontalHeader()->disconnect(this);
 }
 
 void rvx_param_list_dialog::setup_list(QLabel* title, QTableWidget* table, QAbstractButton* ok,
@@ -33,6 +52,7 @@ void rvx_param_list_dialog::setup_list(QLabel* title, QTableWidget* table, QAbst
     in_force_texts = in_force;
     use_title(title);
     set_keys(ok, back);
+    back_key = back;
     grid = table;
     file_path = path;
     list.fields = fields;
@@ -82,7 +102,44 @@ void rvx_param_list_dialog::setup_list(QLabel* title, QTableWidget* table, QAbst
     row_name_area->viewport()->setAutoFillBackground(false);
     if (auto* column = qobject_cast<QBoxLayout*>(layout()))
         column->insertWidget(column->indexOf(grid) + 1, row_name_area);
+    // What the panel's keys reach in the list, beside its keys.
+    keys_hint = new QLabel(this);
+    keys_hint->setObjectName(QStringLiteral("lblKeysHint"));
+    keys_hint->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    keys_hint->setContentsMargins(6, 0, 6, 0);
+    // Beside the keys, in the room they leave: a long hint (both ways, in Spanish) wraps
+    // rather than widening the list past the panel.
+    keys_hint->setWordWrap(true);
+    keys_hint->setMaximumWidth(k_keys_hint_width);
+    for (QBoxLayout* row : findChildren<QBoxLayout*>())
+        if (row->indexOf(ok) >= 0) {
+            row->insertWidget(0, keys_hint, 1);
+            break;
+        }
+    // A column out of sight (a long number widens the list past the panel) is named
+    // under the list, and the hint says how to scroll to it.
+    connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        reserve_row_name_lines();
+        show_row_name();
+        show_keys_hint();
+    });
+    connect(grid->horizontalScrollBar(), &QScrollBar::rangeChanged, this, &rvx_param_list_dialog::show_keys_hint);
+    connect(grid->verticalScrollBar(), &QScrollBar::rangeChanged, this, &rvx_param_list_dialog::show_keys_hint);
     show_row_name();
+}
+
+void rvx_param_list_dialog::show_keys_hint()
+{
+    if (!keys_hint)
+        return;
+    keys_hint->setText(panel_scroll_hint(true, grid->rowCount() > 1, grid->horizontalScrollBar()->maximum() > 0));
+}
+
+bool rvx_param_list_dialog::column_in_sight(int column) const
+{
+    // As the list stands scrolled to its left edge, where it opens.
+    const QHeaderView* header = grid->horizontalHeader();
+    return header->sectionPosition(column) + header->sectionSize(column) <= grid->viewport()->width();
 }
 
 QString rvx_param_list_dialog::whole_row_text(int row) const
@@ -91,11 +148,12 @@ QString rvx_param_list_dialog::whole_row_text(int row) const
         return QString();
     const QStringList& texts = list.rows[row];
     QString whole = shown_setting_name(texts.value(0));
-    // Each value the list shows rounded, whole, after its column's name.
+    // Each value the list shows rounded, or out of sight past its edge, whole, after its
+    // column's name.
     for (int c = 1; c < texts.size(); ++c) {
         const QTableWidgetItem* cell = grid->item(row, c);
         const QTableWidgetItem* header = grid->horizontalHeaderItem(c);
-        if (cell && cell->text() != texts[c])
+        if (cell && (cell->text() != texts[c] || !column_in_sight(c)))
             whole += QStringLiteral("   %1 %2").arg(header ? header->text() : QString(), texts[c]);
     }
     return whole;
@@ -104,7 +162,12 @@ QString rvx_param_list_dialog::whole_row_text(int row) const
 void rvx_param_list_dialog::show_row_name()
 {
     // The chosen row's, the one OK takes: a row that only has the focus frame is none.
-    show_whole_name(row_name, whole_row_text(selected_row), k_row_name_lines);
+    const QString text = whole_row_text(selected_row);
+    show_whole_name(row_name, text, k_row_name_lines);
+    if (text != traced_row_name) {
+        traced_row_name = text;
+        qCInfo(lc_list_trace, "under %s: %s", metaObject()->className(), qPrintable(text));
+    }
 }
 
 void rvx_param_list_dialog::reserve_row_name_lines()
@@ -147,6 +210,7 @@ void rvx_param_list_dialog::showEvent(QShowEvent* event)
     rvx_keypad_dialog::showEvent(event);
     // The name line's width is known now, and with it the room its longest name takes.
     reserve_row_name_lines();
+    show_keys_hint();
     // Laid out now: the row in force in the middle of what shows (113 cables fill the
     // list many times over).
     if (selected_row >= 0)
@@ -235,7 +299,7 @@ bool rvx_param_list_dialog::take_chosen_row(QStringList* row)
     if (selected_row < 0 || selected_row >= list.rows.size()) {
         // What is in force is no row of the list, and none was touched: taking the top
         // row unasked would change the cable or the sweep behind the user's back.
-        show_box(1, tr("No row is chosen"), tr("Touch a row to choose it; Back keeps what is in force."));
+        show_box(1, tr("No row is chosen"), tr("Touch a row to choose it; %1 keeps what is in force.").arg(back_key->text()));
         return false;
     }
     *row = list.rows[selected_row];

@@ -6,8 +6,10 @@
 // choice on the file as it stands then. With no row chosen (none holds what is in force,
 // and none was touched or reached by the keys), OK says so and changes nothing. Under
 // the list stands the whole name of the chosen row, which the name column may shorten
-// in its middle, and each of its values that the list rounds: in smaller type where it
-// needs it, scrolling where even that is not enough. The title, table and keys come from the subclass's
+// in its middle, and each of its values that the list rounds or shows past its right
+// edge: in smaller type where it needs it, scrolling where even that is not enough. The
+// panel's F9 and F10 choose the next row and the one before, F7 and F8 scroll the list
+// sideways; a line beside the keys says so. The title, table and keys come from the subclass's
 // designer form.
 #include "files/rvx_keypad_dialog.h"
 #include "measure_setup/core/param_list.h"
@@ -20,6 +22,10 @@ class QTableWidget;
 class rvx_param_list_dialog : public rvx_keypad_dialog {
     Q_OBJECT
 public:
+    // The list's scroll bars and header signal as the dialog takes its widgets down:
+    // they reach this part of it no more.
+    ~rvx_param_list_dialog() override;
+
     int selected_row = -1; // the row shown chosen; -1 while none is
     int row_count = 0;     // rows held, 0..255
     bool accepted = false; // result: OK took a row
@@ -80,10 +86,17 @@ private:
     // Room under the list for the longest name it holds, so that the list keeps its
     // height as the focus goes from row to row.
     void reserve_row_name_lines();
+    // Whether column `column` shows whole in the list's width, scrolled to its left edge.
+    bool column_in_sight(int column) const;
+    // The panel keys that reach the rows and columns out of sight, beside the keys.
+    void show_keys_hint();
 
     QTableWidget* grid = nullptr;
     QLabel* row_name = nullptr;
     QScrollArea* row_name_area = nullptr; // holds row_name
+    QLabel* keys_hint = nullptr;
+    QString traced_row_name;              // what the screen trace last said is under the list
+    QAbstractButton* back_key = nullptr; // named by the hint of a list with no row chosen
     QString file_path;
     const char* const* builtin_table = nullptr;
     int builtin_rows = 0;

@@ -324,8 +324,9 @@ bool rvx_dlg_power_meter::trend_may_go(const QString& question)
     // A trend a file holds is named there: dropping it loses nothing of it.
     const QString place = pm_data_file::trend_stored_place();
     return run_message_box(this, 1, box_kind::drop_question, question,
-                           place.isEmpty() ? tr("Cancel keeps it on the screen, where Save Data stores it")
-                                           : tr("It is stored in %1; Cancel keeps it on the screen").arg(place));
+                           place.isEmpty() ? tr("%1 keeps it on the screen, where %2 stores it")
+                                                 .arg(box_cancel_label(), ui->btnFileSaveData->text())
+                                           : tr("It is stored in %1; %2 keeps it on the screen").arg(place, box_cancel_label()));
 }
 
 void rvx_dlg_power_meter::leave_screen()

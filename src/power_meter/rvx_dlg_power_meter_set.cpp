@@ -17,6 +17,7 @@
 #include "widgets/keypad_link.h"
 #include "widgets/range_entry.h"
 #include "widgets/rvx_message_box.h"
+#include "widgets/panel_scroll.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -155,7 +156,8 @@ void rvx_dlg_power_meter_set::paintEvent(QPaintEvent* event)
 void rvx_dlg_power_meter_set::keyPressEvent(QKeyEvent* key)
 {
     // No "=" here and no display-mode step; other keys are not passed on.
-    handle_dialog_hot_key(this, key->key(), nullptr, ui->btnHome);
+    if (!handle_dialog_hot_key(this, key->key(), nullptr, ui->btnHome))
+        panel_scroll_key(this, key->key()); // the version tables' rows, by F7..F10
 }
 
 void rvx_dlg_power_meter_set::do_uartkeypad_pressed(int n_idx)
@@ -203,9 +205,9 @@ bool rvx_dlg_power_meter_set::trend_may_go()
     const QString place = pm_data_file::trend_stored_place();
     return run_message_box(this, 1, box_kind::drop_question, tr("Drop the recorded trend for the new settings?"),
                            place.isEmpty()
-                               ? tr("Cancel keeps it with its band, time span, CCDF and interval")
-                               : tr("It is stored in %1; Cancel keeps it with its band, time span, CCDF and interval")
-                                     .arg(place));
+                               ? tr("%1 keeps it with its band, time span, CCDF and interval").arg(box_cancel_label())
+                               : tr("It is stored in %1; %2 keeps it with its band, time span, CCDF and interval")
+                                     .arg(place, box_cancel_label()));
 }
 
 void rvx_dlg_power_meter_set::keep_trend_settings()

@@ -32,6 +32,7 @@
 #include "system/rvx_dlg_sysset.h"
 #include "ui_rvx_main.h"
 #include "widgets/keypad_link.h"
+#include "widgets/panel_scroll.h"
 #include "widgets/rvx_message_box.h"
 
 
@@ -697,7 +698,11 @@ void rvx_main::keyPressEvent(QKeyEvent* key)
             ui->btnOk->click();
         break;
     default:
-        break; // not passed on: Escape never closes the main dialog
+        // The device-status table's rows, by F7..F10; not passed on: Escape never
+        // closes the main dialog.
+        if (ui->stackedWidget->currentIndex() == 2)
+            panel_scroll_key(this, key->key());
+        break;
     }
 }
 

@@ -22,6 +22,7 @@
 #include "widgets/rvx_message_box.h"
 #include "widgets/stacked_marker.h"
 #include "widgets/trace_screen_style.h"
+#include "widgets/number_field.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>
@@ -30,7 +31,6 @@
 #include <QLineEdit>
 #include <QPen>
 #include <QPushButton>
-#include <QRegExpValidator>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -58,7 +58,7 @@ rvx_spectrum::rvx_spectrum(QWidget* parent) : QDialog(parent), ui(new Ui::rvx_sp
     derive_spectrum_axis();
     draw_date_time();
 
-    ui->edtInput->setValidator(new QRegExpValidator(QRegExp(measure_tools::entry_input_pattern()), this));
+    ui->edtInput->setValidator(new number_validator(measure_tools::entry_input_pattern(), this));
     if (read_battery_level(&battery_level) && battery_level >= 0 && battery_level < 7)
         show_battery_gauge(ui->btnBatteryStatus, battery_level);
 

@@ -20,6 +20,7 @@
 #include "ui_rvx_dlg_about.h"
 #include "widgets/keypad_link.h"
 #include "widgets/name_display.h"
+#include "widgets/panel_scroll.h"
 
 
 #include <QCoreApplication>
@@ -146,6 +147,7 @@ void rvx_dlg_about::keyPressEvent(QKeyEvent* e)
 {
     if (handle_screen_hot_key(this, e->key(), ui->btnHome) == screen_hot_key::display_mode)
         system_set_display_mode(this);
+    panel_scroll_key(this, e->key()); // the rows of the table shown, by F7..F10
 }
 
 void rvx_dlg_about::do_uartkeypad_pressed(int index)

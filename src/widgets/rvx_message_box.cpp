@@ -18,6 +18,7 @@
 #include "widgets/focus_return.h"
 #include "widgets/keypad_link.h"
 #include "widgets/name_display.h"
+#include "widgets/panel_scroll.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -25,6 +26,7 @@
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QLoggingCategory>
 #include <QPointer>
@@ -146,17 +148,20 @@ void rvx_message_box::set_message(bool second_line, const QString& text)
     const QFontMetrics fm = line->fontMetrics();
     // A line too long for the panel wraps instead of pushing the box off the screen.
     const bool wrap = fm.horizontalAdvance(text) > k_max_line_px;
+    // More lines than the panel has room for scroll, whole: a cut in the middle of a
+    // text would join the start of one list or cause to the end of another. A line that
+    // scrolls leaves room round it for its focus frame.
+    const bool scrolls = wrap && !fits_line(fm, text, line_room[second_line ? 1 : 0]);
+    const int width = scrolls ? k_max_line_px - 2 * k_focus_frame_width : k_max_line_px;
     line->setWordWrap(wrap);
     line->setMaximumHeight(wrap ? QWIDGETSIZE_MAX : 30);
     // A wrapped line takes the panel's width, so that its lines are as few as can be.
-    line->setMinimumWidth(wrap ? k_max_line_px : 0);
-    line->setText(wrap ? breakable_words(text, fm, k_max_line_px) : text);
+    line->setMinimumWidth(wrap ? width : 0);
+    line->setText(wrap ? breakable_words(text, fm, width) : text);
     // A layout asks a wrapped label for a height at no particular width: give it the
     // height of all its lines at the narrowest it may be, or they are cut off.
-    line->setMinimumHeight(wrap ? line->heightForWidth(k_max_line_px) : 0);
-    // More lines than the panel has room for scroll, whole: a cut in the middle of a
-    // text would join the start of one list or cause to the end of another.
-    scroll_line(line, wrap && !fits_line(fm, text, line_room[second_line ? 1 : 0]));
+    line->setMinimumHeight(wrap ? line->heightForWidth(width) : 0);
+    scroll_line(line, scrolls);
     fit_to_texts();
     paint_without_input();
 }
@@ -190,6 +195,7 @@ void rvx_message_box::scroll_line(QLabel* line, bool scrolls)
             ui->gridLayout_6->replaceWidget(area, line);
             delete area;
         }
+        show_scroll_hint();
         return;
     }
     if (!area) {
@@ -206,10 +212,52 @@ void rvx_message_box::scroll_line(QLabel* line, bool scrolls)
         area->viewport()->setAutoFillBackground(false);
         line->setAutoFillBackground(false);
         line->show();
+        // A Tab onto the text shows its frame, and the keyboard's arrows scroll it; its
+        // keys wait for the box's first moment as the box's own do.
+        mark_text_focus(area);
+        area->installEventFilter(this);
     }
     const QFontMetrics fm = line->fontMetrics();
     area->setFixedSize(k_max_line_px + area->verticalScrollBar()->sizeHint().width(),
-                       wrapped_height(fm, line_room[line == ui->lblMsg2 ? 1 : 0]));
+                       wrapped_height(fm, line_room[line == ui->lblMsg2 ? 1 : 0]) + 2 * k_focus_frame_width);
+    show_scroll_hint();
+}
+
+QList<QScrollArea*> rvx_message_box::scrolling_lines() const
+{
+    QList<QScrollArea*> areas;
+    for (const QLabel* line : {ui->lblMsg1, ui->lblMsg2})
+        if (auto* area = findChild<QScrollArea*>(line->objectName() + QStringLiteral("Scroll")))
+            areas << area;
+    return areas;
+}
+
+void rvx_message_box::show_scroll_hint()
+{
+    const bool scrolls = !scrolling_lines().isEmpty();
+    if (!scroll_hint && !scrolls)
+        return;
+    if (!scroll_hint) {
+        scroll_hint = new QLabel(this);
+        scroll_hint->setObjectName(QStringLiteral("lblScrollHint"));
+        scroll_hint->setAlignment(Qt::AlignCenter);
+        scroll_hint->installEventFilter(this);
+        ui->gridLayout_6->addWidget(scroll_hint, ui->gridLayout_6->rowCount(), 0);
+    }
+    scroll_hint->setText(panel_scroll_hint(false, scrolls, false));
+    scroll_hint->setVisible(scrolls);
+}
+
+void rvx_message_box::scroll_text(panel_scroll way)
+{
+    // Down goes through the first line to its end, then the second; up the other way, so
+    // that the keys reach every line of both.
+    QList<QScrollArea*> areas = scrolling_lines();
+    if (way == panel_scroll::up)
+        std::reverse(areas.begin(), areas.end());
+    for (QScrollArea* area : areas)
+        if (scroll_area_by(area, way))
+            return;
 }
 
 void rvx_message_box::set_page(int page)
@@ -460,6 +508,10 @@ void rvx_message_box::keyPressEvent(QKeyEvent* key)
     case Qt::Key_F1:
         run_backlight_dialog_from(this);
         break;
+    case Qt::Key_F9:
+    case Qt::Key_F10:
+        scroll_text(panel_scroll_of(key->key()));
+        break;
     default:
         break;
     }
@@ -537,6 +589,16 @@ void rvx_message_box::closeEvent(QCloseEvent* event)
     held_keys.clear();
     keypad_detach(this);
     QDialog::closeEvent(event);
+}
+
+QString box_ok_label()
+{
+    return QCoreApplication::translate("rvx_message_box", "Ok");
+}
+
+QString box_cancel_label()
+{
+    return QCoreApplication::translate("rvx_message_box", "Cancel");
 }
 
 box_kind kind_of_level(int level)

@@ -11,7 +11,9 @@
 // where the panel's "=" acts: a habitual "=" keeps it. The panel's "." takes the frame to
 // the next key, its "-" to the one before (from either end round to the other); "="
 // presses the key with the frame, Home is Cancel. The keys keep their width while the
-// count on one of them runs down.
+// count on one of them runs down. A line too long for the box scrolls: the panel's F9
+// and F10 scroll it down and up (panel_scroll.h), as the line under it says, and a Tab
+// onto it frames it, where the keyboard's arrows scroll it.
 //
 // A report that something was not done, or of what to do (box_kind::not_done), that
 // something the instrument held or was to keep is gone (box_kind::state_lost), or that
@@ -43,7 +45,9 @@ class QFontMetrics;
 class QLabel;
 class QObject;
 class QPushButton;
+class QScrollArea;
 class QTimer;
+enum class panel_scroll;
 struct store_failures;
 struct calibration_left;
 struct next_start_state;
@@ -161,6 +165,12 @@ private:
     static bool fits_line(const QFontMetrics& fm, const QString& text, int lines);
     // Puts `line` in a scroll area of the lines there is room for, or takes it out.
     void scroll_line(QLabel* line, bool scrolls);
+    // The message lines that scroll, first line first.
+    QList<QScrollArea*> scrolling_lines() const;
+    // The hint of the keys that scroll, shown while a line scrolls.
+    void show_scroll_hint();
+    // F9 and F10: the lines scrolled down or up, each to its end before the next.
+    void scroll_text(panel_scroll way);
 
     Ui::rvx_message_box* ui;
     QTimer* timer;
@@ -177,9 +187,15 @@ private:
     };
     QList<held_key> held_keys; // keyboard presses of the box's first moment, in order
     int line_room[2] = {6, 6}; // lines each message line shows before it scrolls
+    QLabel* scroll_hint = nullptr; // the keys that scroll a line, under the lines
     QString ok_text;         // button texts as the form has them, restored after a count
     QString cancel_text;
 };
+
+// The captions of the box's OK and Cancel keys in the language shown: a text that names a
+// key says it as the key reads ("%1 keeps it on the screen").
+QString box_ok_label();
+QString box_cancel_label();
 
 // The usual calling pattern in one call: hands the panel keypad from `owner` (its
 // do_uartkeypad_pressed(int) slot; null for none) to a box of `kind` titled

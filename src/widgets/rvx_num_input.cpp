@@ -5,6 +5,7 @@
 #include "shell/services/shell_services.h"
 #include "ui_rvx_num_input.h"
 #include "widgets/keypad_link.h"
+#include "widgets/number_field.h"
 #include "widgets/rvx_frmpopup.h"
 
 #include <QCoreApplication>
@@ -14,7 +15,7 @@
 #include <QRegularExpressionValidator>
 #include <cmath>
 
-// Leading zeros are taken: a clock reads "08", and users type it so.
+// A leading zero gives way to the digit typed after it (number_validator).
 const char* const k_num_input_pattern = "^-?[0-9]{1,4}(?:\\.\\d{1,2})?$|(^\\t?$)";
 
 bool num_input_value(const QString& text, double* value)
@@ -58,8 +59,7 @@ rvx_num_input::rvx_num_input(QWidget* parent)
 {
     setWindowFlags(Qt::FramelessWindowHint);
     ui->setupUi(this);
-    ui->edtInput->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QString::fromLatin1(k_num_input_pattern)), this));
+    ui->edtInput->setValidator(new number_validator(QString::fromLatin1(k_num_input_pattern), this));
     system_set_display_mode(this);
     keypad_attach(this);
     move_to_screen_center(this);

@@ -11,7 +11,8 @@ class rvx_num_input;
 class QObject;
 class QPushButton;
 
-// The entry's form: optional minus, one to four digits (leading zeros taken: "08" is 8),
+// The entry's form: optional minus, one to four digits (a leading zero gives way to the
+// digit typed after it: number_validator),
 // optionally a point and one or two decimals; also the empty text and a single tab (complete), a
 // lone minus or a trailing point (still being typed).
 extern const char* const k_num_input_pattern;

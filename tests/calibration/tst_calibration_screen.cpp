@@ -330,7 +330,7 @@ private slots:
             if (language == 1)
                 QCOMPARE(driver.boxes().first(),
                          QStringLiteral("Warning: This standard cannot be measured alone over the calibration in force | "
-                                        "No kit here reproduces its terms: measure all three standards. OK turns the "
+                                        "No kit here reproduces its terms: measure all three standards. Ok turns the "
                                         "calibration off and measures this one first"));
             if (!ok) {
                 QCOMPARE(driver.boxes().size(), 1);

@@ -752,8 +752,10 @@ private slots:
     {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("field");
-        QTest::newRow("leading zero, as a display reads") << "01" << "01";
-        QTest::newRow("a fifth digit after a leading zero") << "01234" << "0123";
+        // A digit after a leading zero takes its place; "0." stays a decimal.
+        QTest::newRow("a digit after a leading zero") << "01" << "1";
+        QTest::newRow("four digits after a leading zero") << "01234" << "1234";
+        QTest::newRow("zero, point, decimals") << "0.05" << "0.05";
         QTest::newRow("four digits") << "12345" << "1234";
         QTest::newRow("point first") << "." << "";
         QTest::newRow("minus after a digit") << "1-" << "1";

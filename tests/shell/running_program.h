@@ -49,6 +49,8 @@ constexpr uint8_t f2 = 0x3B;
 constexpr uint8_t f3 = 0x3C;
 constexpr uint8_t f4 = 0x3D;
 constexpr uint8_t f6 = 0x3F;
+constexpr uint8_t f7 = 0x40;
+constexpr uint8_t f8 = 0x41;
 constexpr uint8_t f9 = 0x42;
 constexpr uint8_t f10 = 0x43;
 constexpr uint8_t home = 0x4A; // arrives as Escape
@@ -556,6 +558,23 @@ public:
     }
     // Waits until the error output holds `wanted` after what the last wait found.
     // A program that has ended writes nothing more: the wait ends with it.
+    // Presses panel key `code` on a box or list whose `area` ("<window>.<name>") scrolls,
+    // and reads where the area stands after it from the screen trace ("scroll <area> v
+    // <value>/<maximum> h <value>/<maximum>"), down the way of `vertical`, else sideways.
+    bool scroll_with(uint8_t code, const QByteArray& area, bool vertical, int* value, int* maximum, int ms = 20000)
+    {
+        if (!press({code}))
+            return false;
+        const QByteArray head = "scroll " + area + ' ';
+        const QByteArray line = next_screen_line_where([&](const QByteArray& l) { return l.startsWith(head); }, ms);
+        if (line.isEmpty())
+            return fail(within("no \"" + head.trimmed() + "\" in the trace", ms));
+        const QList<QByteArray> parts = line.mid(head.size()).split(' ');
+        const QList<QByteArray> at = parts.value(vertical ? 1 : 3).split('/');
+        *value = at.value(0).toInt();
+        *maximum = at.value(1).toInt();
+        return at.size() == 2 || fail("a scroll line of no position: " + line);
+    }
     bool wait_for_log(const QByteArray& wanted, int ms = 60000)
     {
         bool ended = false;

@@ -1874,7 +1874,7 @@ private slots:
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationFileBack"));
         QVERIFY(p.wait_for_screen("page rvx_calibration.sWidCalibrationRightMenu 0"));
         const QByteArray refusal("message Warning: This standard cannot be measured alone over the calibration in "
-                                 "force | No kit here reproduces its terms: measure all three standards. OK turns the "
+                                 "force | No kit here reproduces its terms: measure all three standards. Ok turns the "
                                  "calibration off and measures this one first");
         QVERIFY(p.touch_key("rvx_calibration.btnCalibration50oms"));
         QVERIFY2(decline(p, refusal), p.why(2000).constData());
@@ -1891,6 +1891,42 @@ private slots:
         QVERIFY(p.end_by_sigterm());
         const double off = distance_from_manual_kit(anew, 12.0, 12.0);
         QVERIFY2(off < 1e-4, qPrintable(QString::number(off)));
+    }
+
+    // The same refusal in Spanish names its OK key as the key reads, "Aceptar" (it said
+    // "OK", which no key of the box shows): a calibration saved under User Define in
+    // English, another kit ticked, the program started again in Spanish and the file
+    // imported.
+    void the_refusal_names_its_key_as_the_key_reads()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(QDir(work.path()).mkpath(QStringLiteral("CalibrationData")));
+        {
+            running_program p;
+            QVERIFY(p.start(work.path()));
+            QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
+            QVERIFY2(!user_defined_calibration_saved(p, work.path(), 40).isEmpty(), p.why(2000).constData());
+            QVERIFY2(calibration_parameter_key(p, "rbCalKitPNA", true), p.why(2000).constData());
+            QVERIFY(p.end_by_sigterm());
+        }
+        QVERIFY(edit_settings(work.path(), "SystemSetting.ini", {"LanguageIndex=2"}));
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
+        QVERIFY(import_first_calibration_file(p));
+        QVERIFY2(p.wait_for_screen("shown rvx_message_box") && p.box_takes_keys() && p.press({key::enter})
+                     && p.wait_for_screen("hidden rvx_save_import"),
+                 p.why(2000).constData());
+        QVERIFY(p.touch_key("rvx_calibration.btnCalibrationFileBack"));
+        QVERIFY(p.wait_for_screen("page rvx_calibration.sWidCalibrationRightMenu 0"));
+        QVERIFY(p.touch_key("rvx_calibration.btnCalibration50oms"));
+        const QByteArray refusal = p.next_screen_line_where([](const QByteArray& l) { return l.startsWith("message "); });
+        QVERIFY2(refusal.contains(QString::fromUtf8("mida los tres estándares. Aceptar desactiva la calibración").toUtf8()),
+                 refusal.constData());
+        QVERIFY2(p.box_takes_keys() && p.press({key::home}) && p.wait_for_screen("hidden rvx_message_box"),
+                 p.why(2000).constData());
+        QVERIFY(p.end_by_sigterm());
     }
 
     // One module, two manual-kit histories: an Ecal on a fresh device under Default, and

@@ -458,6 +458,78 @@ private slots:
             QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("CalibrationData/") + name)));
     }
 
+    // A copy of 16 files with long names, 13 of them links left out: the report names
+    // every one of them and scrolls, and the panel's keys alone read it to its last line
+    // ("Copied: 3 files"), F9 a page less a line at a time, F10 back to its first, in
+    // each language; the box stands until Home, and keeps within the panel.
+    void a_long_copy_report_is_read_to_its_end_by_the_panel_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("Chinese") << 0;
+        QTest::newRow("English") << 1;
+        QTest::newRow("Spanish") << 2;
+    }
+    void a_long_copy_report_is_read_to_its_end_by_the_panel()
+    {
+        QFETCH(int, language);
+        QTemporaryDir work, outside;
+        QVERIFY(work.isValid() && outside.isValid());
+        const QDir dir(work.path());
+        QVERIFY(store_language(work.path(), language));
+        const QString target = outside.filePath(QStringLiteral("target.csv"));
+        QVERIFY(write_bytes(target, "outside"));
+        const QString stem = QStringLiteral("North_Tower_Sector_3_Feeder_Return_Loss_Measurement_").repeated(4).left(200);
+        for (int i = 0; i < 16; ++i) {
+            const QString path = dir.filePath(QStringLiteral("mnt/usb/CalFile_%1_%2.csv").arg(stem).arg(i, 2, 10, QLatin1Char('0')));
+            if (i < 3)
+                QVERIFY(write_bytes(path, "stick"));
+            else
+                QVERIFY(QFile::link(target, path));
+        }
+        QVERIFY(dir.mkpath(QStringLiteral("CalibrationData")) && dir.mkpath(QStringLiteral("MeasureData")));
+
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.enter_menu());
+        QVERIFY(p.touch_key("rvx_main.btnMainSystemSet") && p.wait_for_screen("shown rvx_dlg_sysset"));
+        QVERIFY(p.touch_key("rvx_dlg_sysset.btnFileManager") && p.wait_for_screen("shown rvx_dlg_file_manager"));
+        QVERIFY2(p.tab_to("rvx_dlg_file_manager.qt_tabwidget_tabbar"), p.why(2000).constData());
+        QVERIFY(p.type_key(k_left));
+        QVERIFY(p.touch_key("rvx_dlg_file_manager.btnSelectAll"));
+        QVERIFY(p.touch_key("rvx_dlg_file_manager.btnCopyTo"));
+        const QStringList box = next_message(p);
+        const QString line2 = QString(box.value(2)).remove(QChar(0x200B));
+        // Every file left out is named, and the line ends with what was copied.
+        for (int i = 3; i < 16; ++i)
+            QVERIFY2(line2.contains(QStringLiteral("_%1.csv").arg(i, 2, 10, QLatin1Char('0'))), qPrintable(line2));
+        QVERIFY2(p.box_takes_keys(), p.why(2000).constData());
+        const QByteArray area = "rvx_message_box.lblMsg2Scroll";
+        int value = 0;
+        int maximum = 0;
+        QVERIFY2(p.scroll_with(key::f9, area, true, &value, &maximum), p.why(2000).constData());
+        QVERIFY2(maximum > 0 && value > 0, p.why(2000).constData());
+        for (int press = 0; press < 40 && value < maximum; ++press) {
+            const int before = value;
+            QVERIFY2(p.scroll_with(key::f9, area, true, &value, &maximum), p.why(2000).constData());
+            QVERIFY(value > before);
+        }
+        QCOMPARE(value, maximum);
+        for (int press = 0; press < 40 && value > 0; ++press)
+            QVERIFY2(p.scroll_with(key::f10, area, true, &value, &maximum), p.why(2000).constData());
+        QCOMPARE(value, 0);
+        // Read, the box closes by Home, and not before.
+        QVERIFY(!p.log.mid(p.log.lastIndexOf("shown rvx_message_box")).contains("hidden rvx_message_box"));
+        QVERIFY(p.press({key::home}) && p.wait_for_screen("hidden rvx_message_box"));
+        QVERIFY(p.touch_key("rvx_dlg_file_manager.btnHome") && p.wait_for_screen("hidden rvx_dlg_file_manager"));
+        QVERIFY(p.end_by_sigterm());
+        for (const QByteArray& l : p.log.split('\n')) {
+            if (!l.startsWith("rvx.screens: size rvx_message_box "))
+                continue;
+            const QList<QByteArray> wh = l.mid(l.lastIndexOf(' ') + 1).split('x');
+            QVERIFY2(wh.size() == 2 && wh[0].toInt() <= 800 && wh[1].toInt() <= 480, l.constData());
+        }
+    }
+
     // The stick pulled while a copy onto it goes (the program held still for the moment
     // the stick goes, once the first file has started on it): the box names the files
     // left out as the stick's, not as the system's "No such file or directory", which

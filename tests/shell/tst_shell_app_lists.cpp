@@ -574,6 +574,76 @@ private slots:
         QVERIFY(p.end_by_sigterm());
     }
 
+    // In Spanish a cable list whose last column holds a number too long to round
+    // (123456789012) is wider than the panel: the line under the list shows that value
+    // whole, after its column's name, as it shows every value the list rounds or leaves
+    // out of sight; and the panel alone reaches every row and column: F9 chooses the next
+    // row, F10 the one before, F8 scrolls the list to its right edge and F7 back. The
+    // signal-standard list takes the same keys.
+    void the_panel_reaches_every_row_and_column_of_a_list_data()
+    {
+        QTest::addColumn<bool>("cable");
+        QTest::newRow("cable list") << true;
+        QTest::newRow("signal-standard list") << false;
+    }
+    void the_panel_reaches_every_row_and_column_of_a_list()
+    {
+        QFETCH(bool, cable);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const QString dir = work.path() + QLatin1Char('/') + g_data_dir;
+        QVERIFY(QDir(dir).mkpath(QStringLiteral(".")));
+        const QByteArray list = cable ? QByteArray("Cable A,0.84,1000,0.196,2500,0.313,123456789012,\n"
+                                                   "Cable B,0.84,1000,0.196,2500,0.313,0,\n"
+                                                   "Cable C,0.84,1000,0.196,2500,0.313,0,\n")
+                                      : QByteArray("Standard A,870,885,123456789012,\n"
+                                                   "Standard B,930,954,0,\n"
+                                                   "Standard C,1805,1820,0,\n");
+        QVERIFY(write_file_whole(dir + (cable ? QStringLiteral("/cable_para.csv") : QStringLiteral("/signal_para.csv")), list));
+        in_dir(work.path(), [&] {
+            load_default_system_para();
+            g_system_setting.language_index = 2;
+            QVERIFY(save_system_setting());
+        });
+        running_program p;
+        QVERIFY2(p.start(work.path()), p.why(2000).constData());
+        QVERIFY2(cable ? open_cable_list(p) : open_signal_list(p), p.why().constData());
+        const QByteArray window = cable ? "rvx_measure_cable_style" : "rvx_measure_signal_style";
+        const QByteArray view = window + (cable ? ".strGridMeasureCable" : ".strGridMeasureSignal");
+        const QByteArray name = cable ? "Cable " : "Standard ";
+        QVERIFY2(p.row_at(view.constData(), 0).x() >= 0, p.why().constData());
+        // The line under the list after a panel key, which names the row chosen.
+        const auto under_after = [&](uint8_t code) {
+            if (!p.press({code}))
+                return QByteArray();
+            return p.next_screen_line_where([&](const QByteArray& l) { return l.startsWith("under " + window + ": "); })
+                .mid(int(window.size()) + 8);
+        };
+        const QByteArray first = under_after(program_test::key::f9);
+        QVERIFY2(first.startsWith(name + 'A'), (first + '\n' + p.why()).constData());
+        if (cable)
+            QVERIFY2(first.contains("123456789012"), first.constData());
+        if (!qEnvironmentVariable("RVX_SHOT_DIR").isEmpty())
+            p.screen_image().save(qEnvironmentVariable("RVX_SHOT_DIR") + QStringLiteral("/panel_reach_%1.png").arg(cable ? "cable" : "signal"), "PNG");
+        QVERIFY2(under_after(program_test::key::f9).startsWith(name + 'B'), p.why().constData());
+        QVERIFY2(under_after(program_test::key::f10).startsWith(name + 'A'), p.why().constData());
+        // Sideways, where the list is wider than the panel.
+        int value = 0;
+        int maximum = 0;
+        QVERIFY2(p.scroll_with(program_test::key::f8, view, false, &value, &maximum), p.why().constData());
+        for (int press = 0; press < 20 && value < maximum; ++press)
+            QVERIFY2(p.scroll_with(program_test::key::f8, view, false, &value, &maximum), p.why().constData());
+        QCOMPARE(value, maximum);
+        if (cable)
+            QVERIFY(maximum > 0);
+        for (int press = 0; press < 20 && value > 0; ++press)
+            QVERIFY2(p.scroll_with(program_test::key::f7, view, false, &value, &maximum), p.why().constData());
+        QCOMPARE(value, 0);
+        QVERIFY(p.press({program_test::key::home}));
+        QVERIFY2(p.wait_for_screen(("hidden " + window).constData()), p.why().constData());
+        QVERIFY(p.end_by_sigterm());
+    }
+
     // A cable with a sloped loss line chosen in DTF Parameter over 1000..1600 MHz; after
     // a restart the band set to 2000..2500 MHz by a signal standard in the frequency
     // parameters: the loss follows the line kept with the cable (0.325 dB/m there), and

@@ -1282,6 +1282,9 @@ bool acts_on_keys(QWidget* w)
 {
     if (is_key(w) || qobject_cast<QAbstractItemView*>(w) || qobject_cast<QAbstractSpinBox*>(w))
         return true;
+    // A text that scrolls: the arrows scroll it.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
+        return area->verticalScrollBar()->maximum() > 0 || area->horizontalScrollBar()->maximum() > 0;
     if (auto* e = qobject_cast<QLineEdit*>(w))
         return !e->isReadOnly();
     if (auto* g = qobject_cast<QGroupBox*>(w))

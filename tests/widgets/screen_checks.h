@@ -110,7 +110,7 @@ constexpr int k_focus_surround = 3;
 // Every Tab stop of the window (each widget Tab reaches from the one with the focus, round
 // to it again), as the user must see it:
 // - it does something with a key: a key, a field to type in, a list, a group box with a
-//   tick in its title; a stop where no key does anything (a plot's canvas, a plain frame)
+//   tick in its title, a text that scrolls (its arrows scroll it); a stop where no key does anything (a plot's canvas, a plain frame)
 //   takes the focus from the keys for nothing, and should take none;
 // - it shows the focus (lists aside, which list_focus_problems judges): against the same
 //   widget without it, k_focus_mark_share of the pixels that change reach

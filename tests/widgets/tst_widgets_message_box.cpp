@@ -9,6 +9,7 @@
 #include "app/state/state_tables.h"
 #include "app/styling.h"
 #include "shell/services/uartkeypad_thread.h"
+#include "widgets/box_lists.h"
 #include "widgets/keypad_link.h"
 #include "widgets/rvx_message_box.h"
 #include "widgets_test_util.h"
@@ -857,6 +858,79 @@ private slots:
         QVERIFY2(shown->height() >= shown->heightForWidth(shown->width()),
                  qPrintable(QStringLiteral("%1 of %2 px").arg(shown->height()).arg(shown->heightForWidth(shown->width()))));
         QVERIFY(clipped_texts(&named).isEmpty());
+    }
+
+    // A copy that left many long names out: the line of lists scrolls, and the panel
+    // reaches every line of it. F9 scrolls it down to its last line, a page less a line
+    // at a time, F10 back up to its first; the line under it names those keys in the
+    // language shown; neither key does anything else. A Tab onto the text frames it, and
+    // the frame stands out in every scheme, where the keyboard's arrows scroll it.
+    void the_panel_reads_a_long_line_to_its_end_data() { add_mode_and_language_rows(); }
+    void the_panel_reads_a_long_line_to_its_end()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, catalogue);
+        QFETCH(int, language);
+        const display_mode_scope scheme(mode);
+        language_scope lang(catalogue, language);
+        QVERIFY(lang.loaded);
+        QStringList names;
+        for (int i = 1; i <= 13; ++i)
+            names << QStringLiteral("CalFile_North_Tower_Sector_3_Feeder_Return_Loss_").repeated(4) + QString::number(i)
+                         + QStringLiteral(".csv");
+        named_list left_out = listed(QCoreApplication::translate("rvx_dlg_file_manager", "Not copied: %1 (%2)"), names,
+                                      QCoreApplication::translate("rvx_dlg_file_manager", "It is a link, not a file"));
+        left_out.whole = true;
+        const QString last =
+            QCoreApplication::translate("rvx_dlg_file_manager", "Copied: %1").arg(QObject::tr("%1 files").arg(3));
+        rvx_message_box box;
+        box.set_kind(box_kind::changed);
+        box.set_title(QStringLiteral("Tip"));
+        box.set_message(false, QStringLiteral("3 of 16 files copied"));
+        box.set_message(true, {left_out, unlisted(last)}, QStringLiteral("; "));
+        QVERIFY(show_active(&box));
+        QTRY_VERIFY(box.takes_keys());
+        auto* area = box.findChild<QScrollArea*>(QStringLiteral("lblMsg2Scroll"));
+        QVERIFY(area && area->isVisible());
+        QScrollBar* bar = area->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        auto* hint = box.findChild<QLabel*>(QStringLiteral("lblScrollHint"));
+        QVERIFY(hint && hint->isVisible());
+        QVERIFY2(hint->text().contains(QLatin1String("F9")) && hint->text().contains(QLatin1String("F10")),
+                 qPrintable(hint->text()));
+        QVERIFY2(box.width() <= 800 && box.height() <= 480, qPrintable(QStringLiteral("%1x%2").arg(box.width()).arg(box.height())));
+        const QStringList cut = clipped_texts(&box) + off_screen(&box) + screen_checks::text_contrast_problems(&box);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        save_shot(&box, QStringLiteral("message_box_long_report_%1_mode%2").arg(language).arg(mode));
+        // F9 (panel index 5) to the end, each step leaving a line of the last in sight.
+        const int page = area->viewport()->height();
+        for (int press = 0; press < 40 && bar->value() < bar->maximum(); ++press) {
+            const int before = bar->value();
+            emit g_keypad_thread->uartkeypad_pressed(5);
+            QVERIFY2(bar->value() > before && bar->value() - before < page,
+                     qPrintable(QStringLiteral("%1 -> %2 in %3 px").arg(before).arg(bar->value()).arg(page)));
+        }
+        QCOMPARE(bar->value(), bar->maximum());
+        auto* line = box.findChild<QLabel*>(QStringLiteral("lblMsg2"));
+        QVERIFY(line->height() - bar->value() <= page);
+        QVERIFY(line->text().remove(QChar(0x200B)).endsWith(last));
+        emit g_keypad_thread->uartkeypad_pressed(5); // at the end: nothing moves, nothing closes
+        QCOMPARE(bar->value(), bar->maximum());
+        save_shot(&box, QStringLiteral("message_box_long_report_end_%1_mode%2").arg(language).arg(mode));
+        // F10 (index 21) back to the first line.
+        for (int press = 0; press < 40 && bar->value() > 0; ++press)
+            emit g_keypad_thread->uartkeypad_pressed(21);
+        QCOMPARE(bar->value(), 0);
+        QVERIFY(box.isVisible());
+        // The keyboard: Tab onto the text frames it; its arrows scroll it.
+        QVERIFY(tab_to(area));
+        const QStringList unseen = screen_checks::focus_stop_problems(&box);
+        QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(QLatin1Char('\n'))));
+        save_shot(&box, QStringLiteral("message_box_long_report_focus_%1_mode%2").arg(language).arg(mode));
+        QTest::keyClick(area, Qt::Key_PageDown);
+        QVERIFY(bar->value() > 0);
+        QVERIFY(box.isVisible());
+        box.close();
     }
 
     void one_call_runs_the_whole_pattern_data()

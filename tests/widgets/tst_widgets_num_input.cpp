@@ -45,10 +45,15 @@ private slots:
         QTest::newRow("negative fraction") << "-0.5" << "-0.5" << true << -0.5;
         QTest::newRow("largest") << "9999.99" << "9999.99" << true << 9999.99;
         QTest::newRow("smallest, seven characters") << "-9999.99" << "-9999.9" << true << -9999.9;
-        // A clock reads "08": a leading zero is typed as it is read.
-        QTest::newRow("a leading zero") << "08" << "08" << true << 8.0;
-        QTest::newRow("a leading zero after the minus") << "-05" << "-05" << true << -5.0;
-        QTest::newRow("leading zeros count as digits") << "00123" << "0012" << true << 12.0;
+        // A digit typed after a leading zero takes its place: no display shows "01".
+        QTest::newRow("a digit after a leading zero") << "01" << "1" << true << 1.0;
+        QTest::newRow("a digit after a leading zero after the minus") << "-05" << "-5" << true << -5.0;
+        QTest::newRow("leading zeros take no digit's room") << "01234" << "1234" << true << 1234.0;
+        QTest::newRow("zeros before a digit") << "00123" << "123" << true << 123.0;
+        QTest::newRow("zero, then zero") << "00" << "0" << true << 0.0;
+        QTest::newRow("zero, point and decimals stay a decimal") << "0.05" << "0.05" << true << 0.05;
+        QTest::newRow("minus zero point stays a decimal") << "-0.5" << "-0.5" << true << -0.5;
+        QTest::newRow("ten keeps its zero") << "10" << "10" << true << 10.0;
         QTest::newRow("four integer digits") << "12345" << "1234" << true << 1234.0;
         QTest::newRow("two decimals") << "1.234" << "1.23" << true << 1.23;
         QTest::newRow("leading point refused") << ".5" << "5" << true << 5.0;
@@ -196,6 +201,9 @@ private slots:
         QTest::newRow("digits, point, equals") << QList<int>{3, 11, 0, 10, 13} << true << true << 12.5;
         QTest::newRow("minus and backspace") << QList<int>{16, 3, 22, 11, 13} << true << true << -2.0;
         QTest::newRow("escape cancels") << QList<int>{3, 20} << true << false << 0.0;
+        // 8 "0": the digit after a leading zero takes its place, "0." stays a decimal.
+        QTest::newRow("zero, one, two") << QList<int>{8, 3, 11, 13} << true << true << 12.0;
+        QTest::newRow("zero, point, five") << QList<int>{8, 0, 10, 13} << true << true << 0.5;
         QTest::newRow("F2 does nothing") << QList<int>{15} << false << false << 0.0;
     }
     void panel_keys_act_as_the_keypad()

@@ -212,8 +212,8 @@
         <translation>不能在当前使用的校准上单独测量此校准标准</translation>
     </message>
     <message>
-        <source>No kit here reproduces its terms: measure all three standards. OK turns the calibration off and measures this one first</source>
-        <translation>此处没有校准件能重现其校准项：请测量全部三个校准标准。确定将关闭校准并先测量此标准</translation>
+        <source>No kit here reproduces its terms: measure all three standards. %1 turns the calibration off and measures this one first</source>
+        <translation>此处没有校准件能重现其校准项：请测量全部三个校准标准。%1将关闭校准并先测量此标准</translation>
     </message>
 </context>
 <context>

@@ -212,8 +212,8 @@
         <translation>Este estándar no se puede medir solo sobre la calibración en uso</translation>
     </message>
     <message>
-        <source>No kit here reproduces its terms: measure all three standards. OK turns the calibration off and measures this one first</source>
-        <translation>Ningún kit de aquí reproduce sus términos: mida los tres estándares. OK desactiva la calibración y mide este primero</translation>
+        <source>No kit here reproduces its terms: measure all three standards. %1 turns the calibration off and measures this one first</source>
+        <translation>Ningún kit de aquí reproduce sus términos: mida los tres estándares. %1 desactiva la calibración y mide este primero</translation>
     </message>
 </context>
 <context>

@@ -52,8 +52,8 @@
         <translation>导入该文件并替换已记录的趋势吗？</translation>
     </message>
     <message>
-        <source>Cancel keeps the trend on the screen, where Save Data stores it</source>
-        <translation>取消则在屏幕上保留趋势，可用“保存数据”保存</translation>
+        <source>%1 keeps the trend on the screen, where %2 stores it</source>
+        <translation>%1则在屏幕上保留趋势，可用“%2”保存</translation>
     </message>
     <message>
         <source>The file could not be written</source>
@@ -411,8 +411,8 @@
         <translation>%1。%2</translation>
     </message>
     <message>
-        <source>The trend is stored in %1; Cancel keeps it on the screen</source>
-        <translation>趋势已保存在 %1；取消则在屏幕上保留趋势</translation>
+        <source>The trend is stored in %1; %2 keeps it on the screen</source>
+        <translation>趋势已保存在 %1；%2则在屏幕上保留趋势</translation>
     </message>
     <message>
         <source>%1 (%2)</source>

@@ -52,8 +52,8 @@
         <translation>¿Importar el archivo en lugar de la tendencia registrada?</translation>
     </message>
     <message>
-        <source>Cancel keeps the trend on the screen, where Save Data stores it</source>
-        <translation>Cancelar conserva la tendencia en la pantalla, donde Guardar datos la almacena</translation>
+        <source>%1 keeps the trend on the screen, where %2 stores it</source>
+        <translation>%1 conserva la tendencia en la pantalla, donde %2 la almacena</translation>
     </message>
     <message>
         <source>The file could not be written</source>
@@ -411,8 +411,8 @@
         <translation>%1. %2</translation>
     </message>
     <message>
-        <source>The trend is stored in %1; Cancel keeps it on the screen</source>
-        <translation>La tendencia está almacenada en %1; Cancelar la conserva en la pantalla</translation>
+        <source>The trend is stored in %1; %2 keeps it on the screen</source>
+        <translation>La tendencia está almacenada en %1; %2 la conserva en la pantalla</translation>
     </message>
     <message>
         <source>%1 (%2)</source>

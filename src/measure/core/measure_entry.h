@@ -15,9 +15,9 @@ enum entry_target { entry_marker = 0, entry_limit = 1, entry_scale = 2, entry_no
 // step the entry field can type (three decimals), k_scale_line_step of the stored
 // settings; each line stays within the mode's row of the scale table.
 
-// Validator pattern of the entry field: an optional minus, one to four digits (leading
-// zeros taken, as a display reads "08"), up to three decimals; an empty text or a single
-// tab. The spectrum screen's entry field takes the same.
+// Validator pattern of the entry field: an optional minus, one to four digits (the field's
+// number_validator drops a leading zero a digit follows), up to three decimals; an empty
+// text or a single tab. The spectrum screen's entry field takes the same.
 QString entry_input_pattern();
 
 // What the check needs to know about the screen at the moment of Enter.

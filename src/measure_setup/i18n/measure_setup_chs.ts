@@ -323,8 +323,8 @@
         <translation>未选择任何行</translation>
     </message>
     <message>
-        <source>Touch a row to choose it; Back keeps what is in force.</source>
-        <translation>请触摸一行以选择；返回则保持当前设置。</translation>
+        <source>Touch a row to choose it; %1 keeps what is in force.</source>
+        <translation>请触摸一行以选择；%1则保持当前设置。</translation>
     </message>
 </context>
 <context>

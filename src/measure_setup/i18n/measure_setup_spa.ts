@@ -323,8 +323,8 @@
         <translation>Ninguna fila elegida</translation>
     </message>
     <message>
-        <source>Touch a row to choose it; Back keeps what is in force.</source>
-        <translation>Toque una fila para elegirla; Atrás conserva lo vigente.</translation>
+        <source>Touch a row to choose it; %1 keeps what is in force.</source>
+        <translation>Toque una fila para elegirla; %1 conserva lo vigente.</translation>
     </message>
 </context>
 <context>

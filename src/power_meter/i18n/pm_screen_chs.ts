@@ -12,8 +12,8 @@
         <translation>开始新的测量并清除已记录的趋势吗？</translation>
     </message>
     <message>
-        <source>Cancel keeps it on the screen, where Save Data stores it</source>
-        <translation>取消则在屏幕上保留趋势，可用“保存数据”保存</translation>
+        <source>%1 keeps it on the screen, where %2 stores it</source>
+        <translation>%1则在屏幕上保留趋势，可用“%2”保存</translation>
     </message>
     <message>
         <source>Total reflection</source>
@@ -396,8 +396,8 @@
         <translation>端口上应答的是 %1，而趋势来自 %2</translation>
     </message>
     <message>
-        <source>It is stored in %1; Cancel keeps it on the screen</source>
-        <translation>它已保存在 %1；取消则在屏幕上保留趋势</translation>
+        <source>It is stored in %1; %2 keeps it on the screen</source>
+        <translation>它已保存在 %1；%2则在屏幕上保留趋势</translation>
     </message>
 </context>
 </TS>

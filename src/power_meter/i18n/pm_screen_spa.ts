@@ -12,8 +12,8 @@
         <translation>¿Iniciar una nueva medición y descartar la tendencia registrada?</translation>
     </message>
     <message>
-        <source>Cancel keeps it on the screen, where Save Data stores it</source>
-        <translation>Cancelar la conserva en la pantalla, donde Guardar datos la almacena</translation>
+        <source>%1 keeps it on the screen, where %2 stores it</source>
+        <translation>%1 la conserva en la pantalla, donde %2 la almacena</translation>
     </message>
     <message>
         <source>Total reflection</source>
@@ -396,8 +396,8 @@
         <translation>Respondió un %1 en el puerto; la tendencia era de un %2</translation>
     </message>
     <message>
-        <source>It is stored in %1; Cancel keeps it on the screen</source>
-        <translation>Está almacenada en %1; Cancelar la conserva en la pantalla</translation>
+        <source>It is stored in %1; %2 keeps it on the screen</source>
+        <translation>Está almacenada en %1; %2 la conserva en la pantalla</translation>
     </message>
 </context>
 </TS>

@@ -248,12 +248,12 @@
         <translation>新设置将清除已记录的趋势，是否继续？</translation>
     </message>
     <message>
-        <source>Cancel keeps it with its band, time span, CCDF and interval</source>
-        <translation>取消则保留趋势及其频段、时间跨度、CCDF和间隔</translation>
+        <source>%1 keeps it with its band, time span, CCDF and interval</source>
+        <translation>%1则保留趋势及其频段、时间跨度、CCDF和间隔</translation>
     </message>
     <message>
-        <source>It is stored in %1; Cancel keeps it with its band, time span, CCDF and interval</source>
-        <translation>它已保存在 %1；取消则保留趋势及其频段、时间跨度、CCDF和间隔</translation>
+        <source>It is stored in %1; %2 keeps it with its band, time span, CCDF and interval</source>
+        <translation>它已保存在 %1；%2则保留趋势及其频段、时间跨度、CCDF和间隔</translation>
     </message>
 </context>
 <context>

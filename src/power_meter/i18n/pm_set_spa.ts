@@ -260,12 +260,12 @@ predeterminados</translation>
         <translation>¿Descartar la tendencia registrada por los nuevos ajustes?</translation>
     </message>
     <message>
-        <source>Cancel keeps it with its band, time span, CCDF and interval</source>
-        <translation>Cancelar la conserva con su banda, intervalo de tiempo, CCDF e intervalo de muestreo</translation>
+        <source>%1 keeps it with its band, time span, CCDF and interval</source>
+        <translation>%1 la conserva con su banda, intervalo de tiempo, CCDF e intervalo de muestreo</translation>
     </message>
     <message>
-        <source>It is stored in %1; Cancel keeps it with its band, time span, CCDF and interval</source>
-        <translation>Está almacenada en %1; Cancelar la conserva con su banda, intervalo de tiempo, CCDF e intervalo de muestreo</translation>
+        <source>It is stored in %1; %2 keeps it with its band, time span, CCDF and interval</source>
+        <translation>Está almacenada en %1; %2 la conserva con su banda, intervalo de tiempo, CCDF e intervalo de muestreo</translation>
     </message>
 </context>
 <context>

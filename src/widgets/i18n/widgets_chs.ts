@@ -171,5 +171,22 @@
         <source>%1 and %2 more</source>
         <translation>%1 及另外 %2 个</translation>
     </message>
+    <message>
+        <source>%1 next row, %2 row before</source>
+        <translation>%1 下一行，%2 上一行</translation>
+    </message>
+    <message>
+        <source>%1 scrolls down, %2 up</source>
+        <translation>%1 向下滚动，%2 向上滚动</translation>
+    </message>
+    <message>
+        <source>%1 scrolls left, %2 right</source>
+        <translation>%1 向左滚动，%2 向右滚动</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between two hints</comment>
+        <translation>；</translation>
+    </message>
 </context>
 </TS>

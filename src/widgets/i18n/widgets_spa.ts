@@ -171,5 +171,22 @@
         <source>%1 and %2 more</source>
         <translation>%1 y %2 más</translation>
     </message>
+    <message>
+        <source>%1 next row, %2 row before</source>
+        <translation>%1 fila siguiente, %2 anterior</translation>
+    </message>
+    <message>
+        <source>%1 scrolls down, %2 up</source>
+        <translation>%1 desplaza hacia abajo, %2 hacia arriba</translation>
+    </message>
+    <message>
+        <source>%1 scrolls left, %2 right</source>
+        <translation>%1 a la izquierda, %2 a la derecha</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between two hints</comment>
+        <translation>; </translation>
+    </message>
 </context>
 </TS>
