@@ -292,9 +292,11 @@ private slots:
             QVERIFY2(x.keys_on(ok_key), x.why().constData());
         }
         const xcb_timestamp_t at = x.input.now();
-        QVERIFY(x.input.key(first, true, at) && x.input.key(first, false, at + 20));
+        QVERIFY(x.input.key(first, true, at));
         QVERIFY2(p.wait_for_screen_start(standard ? "message Tip: Please connect the '" : "message Warning: Change the "),
                  p.why().constData());
+        // Let go as the box shows, as a finger does: over the window the box blocks.
+        QVERIFY(x.input.key(first, false, at + 80));
         const int asked = p.log.size();
         QVERIFY2(x.keys_on("rvx_message_box.btnCancelA"), x.why().constData());
         if (escape) {
