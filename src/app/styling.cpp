@@ -912,6 +912,23 @@ void draw_dialog_frame(QDialog* dialog)
     p.drawLine(0, h - 1, 0, 0);
 }
 
+QColor key_not_taken_color(int mode)
+{
+    const scheme_colours& c = display_scheme(mode);
+    return readable_on(QColor(c.fail), QColor(c.window), 3.0);
+}
+
+void draw_key_not_taken_frame(QWidget* over)
+{
+    if (!over)
+        return;
+    QPainter p(over);
+    const int w = k_key_not_taken_frame_px;
+    p.setPen(QPen(key_not_taken_color(current_display_mode()), w, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(over->rect().adjusted(w / 2, w / 2, -(w + 1) / 2, -(w + 1) / 2));
+}
+
 int cycle_display_mode()
 {
     g_system_setting.display_mode_index = (current_display_mode() + 1) % k_display_modes;

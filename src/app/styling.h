@@ -166,6 +166,13 @@ void draw_dialog_frame(QDialog* dialog);
 
 // The frame colour of a display mode (0..3).
 QColor dialog_frame_color(int mode);
+// A key pressed at a box was dropped (a bounce, a key of its first moment): for a moment
+// a frame of this colour (the mode's fail colour, at 3:1 at least from the window) and
+// width shows round what the box holds under its title, drawn over it by
+// draw_key_not_taken_frame.
+QColor key_not_taken_color(int mode);
+constexpr int k_key_not_taken_frame_px = 4;
+void draw_key_not_taken_frame(QWidget* over);
 // The colour table of a display mode (g_scheme_colours); a mode outside 0..3 gives
 // mode 0's.
 struct scheme_colours;

@@ -9,6 +9,8 @@
 #include <QEvent>
 #include <QHash>
 #include <QKeyEvent>
+#include <QLoggingCategory>
+#include <QMetaObject>
 #include <QPointer>
 #include <QSet>
 #include <QTimer>
@@ -16,7 +18,12 @@
 
 #include <xcb/xcb.h>
 
+#include <limits>
+
 namespace {
+
+// The screen trace (app/startup.h): a key dropped at a window is said there.
+Q_LOGGING_CATEGORY(lc_key_trace, "rvx.screens", QtWarningMsg)
 
 // Tool tips and pop-up menus take no focus of their own to give back.
 bool takes_focus(const QWidget* w)
@@ -69,6 +76,15 @@ private:
     }
 };
 
+// The program's monotonic clock, in ms.
+qint64 steady_ms()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return clock.elapsed();
+}
+
 // The keyboard's last release (key_released_within): a key handed on to a parent is seen
 // again, which only moves its time by nothing.
 struct last_release {
@@ -96,8 +112,10 @@ box_closer& last_closer()
 
 // The keyboard's presses and releases as the X server sends them, by key code. Qt drops
 // a release whose window has gone (a box closed by the key's press and deleted before
-// the release was read), and the key would count as held down until its next release.
-// Read here before Qt hands the events on, so ahead of the key events themselves.
+// the release was read), or that a modal box blocks (the key whose press opened the box
+// goes up over the window beneath), and the key would count as held down until its next
+// release. Read here before Qt hands the events on, so ahead of the key events
+// themselves. Also the X server's clock, from the times on the events it makes itself.
 class key_code_watch : public QAbstractNativeEventFilter
 {
 public:
@@ -107,31 +125,132 @@ public:
             return false;
         const auto* e = static_cast<const xcb_generic_event_t*>(message);
         const uint8_t kind = e->response_type & 0x7f;
+        follow_server_clock(e);
         if (kind == XCB_KEY_RELEASE) {
             const auto* k = static_cast<const xcb_key_release_event_t*>(message);
             last_release[k->detail] = k->time;
         } else if (kind == XCB_KEY_PRESS) {
             const auto* k = static_cast<const xcb_key_press_event_t*>(message);
             // A bounded record: presses Qt never hands on (a window gone) are forgotten.
-            if (release_before.size() > 64)
-                release_before.clear();
-            release_before.insert(press_id(k->detail, k->time), last_release.value(k->detail, 0));
+            if (presses.size() > 64)
+                presses.clear();
+            // The same key as the press just before, within a box's first moment of it:
+            // its bounce, its double press, or a held key's repeat.
+            const bool again = last_press.valid && last_press.code == k->detail && k->time >= last_press.time
+                               && k->time - last_press.time < ulong(k_box_deaf_ms);
+            presses.insert(press_id(k->detail, k->time), {last_release.value(k->detail, 0), again});
+            last_press = {k->detail, k->time, true};
         }
         return false;
     }
     // The server's time of the last release of key code `code` before its press at
     // `time`; 0 for none seen (or not on X).
-    ulong release_before_press(quint32 code, ulong time) { return release_before.take(press_id(code, time)); }
+    ulong release_before_press(quint32 code, ulong time) const
+    {
+        return presses.value(press_id(code, time)).release_before;
+    }
+    // Whether the press of `code` at `time` repeated the press before it (false for one
+    // not seen, or not on X).
+    bool press_again(quint32 code, ulong time) const { return presses.value(press_id(code, time)).again; }
+    // The X server's time now by the program's clock, when an event it made itself has
+    // told it: a time with which the keyboard's presses compare.
+    bool server_time_known() const { return offset_known; }
+    qint64 server_time_now() const { return steady_ms() + offset; }
 
 private:
+    struct press {
+        ulong release_before = 0;
+        bool again = false;
+    };
     static quint64 press_id(quint32 code, ulong time) { return (quint64(code) << 32) | quint32(time); }
+    // An event the server made (not one a client sent, whose time is the sender's word)
+    // happened at its time, before the program reads it: the latest such time less the
+    // program's clock as it reads it bounds how far the server's clock runs ahead, and
+    // the largest bound is the closest.
+    void follow_server_clock(const xcb_generic_event_t* e)
+    {
+        if (e->response_type & 0x80)
+            return;
+        ulong at = 0;
+        switch (e->response_type & 0x7f) {
+        case XCB_KEY_PRESS:
+        case XCB_KEY_RELEASE:
+        case XCB_BUTTON_PRESS:
+        case XCB_BUTTON_RELEASE:
+        case XCB_MOTION_NOTIFY:
+        case XCB_ENTER_NOTIFY:
+        case XCB_LEAVE_NOTIFY:
+            at = reinterpret_cast<const xcb_key_press_event_t*>(e)->time;
+            break;
+        case XCB_PROPERTY_NOTIFY:
+            at = reinterpret_cast<const xcb_property_notify_event_t*>(e)->time;
+            break;
+        default:
+            return;
+        }
+        if (at == 0)
+            return;
+        const qint64 bound = qint64(at) - steady_ms();
+        if (!offset_known || bound > offset)
+            offset = bound;
+        offset_known = true;
+    }
     QHash<quint32, ulong> last_release;
-    QHash<quint64, ulong> release_before;
+    QHash<quint64, press> presses;
+    struct {
+        quint32 code = 0;
+        ulong time = 0;
+        bool valid = false;
+    } last_press;
+    qint64 offset = 0;
+    bool offset_known = false;
 };
 key_code_watch& key_codes()
 {
     static key_code_watch w;
     return w;
+}
+
+// The keyboard's presses made before `until` are dropped (drop_keyboard_keys_for): by the
+// X server's time where it is known, else by the program's as it reads them.
+struct keyboard_quiet {
+    qint64 until = std::numeric_limits<qint64>::min();
+    bool server_time = false;
+};
+keyboard_quiet& kb_quiet()
+{
+    static keyboard_quiet q;
+    return q;
+}
+bool pressed_while_quiet(ulong at)
+{
+    const keyboard_quiet& q = kb_quiet();
+    return q.server_time ? qint64(at) < q.until : steady_ms() < q.until;
+}
+
+// The keyboard key being handed out now: its press (or the release a key presses on),
+// the window it goes to, and whether that press repeated the one before it. A touch, or
+// a key the program sends itself (the panel's), ends it.
+struct key_in_hand {
+    int key = 0;
+    ulong at = 0;
+    QPointer<QWidget> window;
+    bool valid = false;
+};
+key_in_hand& in_hand()
+{
+    static key_in_hand k;
+    return k;
+}
+struct judged_press {
+    int key = 0;
+    ulong at = 0;
+    bool again = false;
+};
+judged_press& last_judged_press()
+{
+    static judged_press p;
+    return p;
 }
 
 // Which window each key held down went down on (install_key_repeat_rule).
@@ -147,9 +266,14 @@ protected:
         // A touch between makes the next press of the key that closed a box one of its own.
         if (type == QEvent::MouseButtonPress)
             last_closer().valid = false;
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease)
+            in_hand().valid = false;
         if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !watched->isWidgetType())
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
+        // A key the program sends itself (the panel's) is no keyboard key in hand.
+        if (!key->spontaneous() && key->timestamp() == 0)
+            in_hand().valid = false;
         QWidget* window = static_cast<QWidget*>(watched)->window();
         // A repeat, and a release, act only where the key went down: a release that
         // closes or accepts nothing it did not see pressed (a key that closed a box goes
@@ -172,13 +296,26 @@ protected:
             system_down.remove(key->key());
             // A press after it is another press, even in the same millisecond.
             judged = {};
+            if (from_system && !drop)
+                in_hand() = {key->key(), at, window, true};
             return dropped(key, drop);
         }
         // The same press again: handed on to a parent, or delivered once more.
         if (from_system && at == judged.at && key->key() == judged.key)
             return dropped(key, judged.dropped);
         const bool repeat = is_unmarked_repeat(*key);
-        const bool drop = (repeat && !own_window()) || repeats_box_closer(*key, from_system);
+        // Pressed as a box went by itself, or before and read only now: meant for the box.
+        const bool quiet = from_system && !repeat && pressed_while_quiet(at);
+        const bool drop = (repeat && !own_window()) || repeats_box_closer(*key, from_system) || quiet;
+        if (from_system) {
+            // By the X server's record of presses, which Qt may not hand on (a press on a
+            // window a modal box blocks), or else by the presses seen here.
+            const bool again = key_codes().press_again(key->nativeScanCode(), at)
+                               || (last_judged_press().key == key->key() && at >= last_judged_press().at
+                                   && at - last_judged_press().at < ulong(k_box_deaf_ms));
+            last_judged_press() = {key->key(), at, again};
+            in_hand() = {key->key(), at, window, !drop};
+        }
         // Another key pressed between makes the next press of the closer one of its own.
         if (from_system && key->key() != last_closer().key)
             last_closer().valid = false;
@@ -292,6 +429,50 @@ void note_key_closed_box(const QKeyEvent& key)
     if (key.timestamp() == 0)
         return;
     last_closer() = {key.key(), key.timestamp(), true};
+}
+
+bool keyboard_press_again(const QKeyEvent& key)
+{
+    if (key_released_within(key.key(), k_box_deaf_ms))
+        return true;
+    const judged_press& p = last_judged_press();
+    return key.timestamp() != 0 && p.key == key.key() && p.at == key.timestamp() && p.again;
+}
+
+void note_keyboard_closed_box(const QWidget* box)
+{
+    const key_in_hand& k = in_hand();
+    if (!box || !k.valid || k.window != box->window() || k.at == 0)
+        return;
+    last_closer() = {k.key, k.at, true};
+}
+
+void drop_keyboard_keys_for(int ms)
+{
+    keyboard_quiet& q = kb_quiet();
+    q.server_time = key_codes().server_time_known();
+    q.until = (q.server_time ? key_codes().server_time_now() : steady_ms()) + ms;
+}
+
+qint64 keyboard_clock_now()
+{
+    return key_codes().server_time_known() ? key_codes().server_time_now() : steady_ms();
+}
+
+bool keyboard_pressed_before(const QKeyEvent& key, qint64 clock)
+{
+    if (!key.spontaneous() || key.timestamp() == 0 || !key_codes().server_time_known())
+        return false;
+    return qint64(key.timestamp()) < clock;
+}
+
+void tell_key_not_taken(QObject* window)
+{
+    if (!window)
+        return;
+    qCInfo(lc_key_trace, "key not taken %s", window->metaObject()->className());
+    if (window->metaObject()->indexOfMethod("key_not_taken()") >= 0)
+        QMetaObject::invokeMethod(window, "key_not_taken", Qt::DirectConnection);
 }
 
 bool key_released_within(int key, int ms)

@@ -22,7 +22,11 @@ void install_focus_return();
 // tests that link the message box have it from the application's start.
 void install_key_repeat_rule();
 
+#include <QtGlobal>
+
 class QKeyEvent;
+class QObject;
+class QWidget;
 // The press `key` from the keyboard closed a box: a new press of the same key within
 // k_box_deaf_ms of it by the window system's clock, no other key pressed and no touch
 // between (a bounce, a double press), is dropped
@@ -33,3 +37,38 @@ void note_key_closed_box(const QKeyEvent& key);
 // Whether the keyboard's key `key` went up less than `ms` ago, as the key repeat rule saw
 // it: a press of it now is the second of a double press (or a bounce), not a new key.
 bool key_released_within(int key, int ms);
+
+// Whether the keyboard's press `key`, being handed out now, repeats the press just before
+// it: the same key within k_box_deaf_ms by the window system's clock, no other key
+// pressed between (a bounce, a double press), as the panel's keys are judged. Judged by
+// the presses the X server sent, so also when Qt dropped the release between (the key
+// whose press opened a modal box goes up over the window the box blocks), or by a
+// release of it seen just before (key_released_within). A press the program sent itself
+// repeats nothing.
+bool keyboard_press_again(const QKeyEvent& key);
+
+// The keyboard key being handed out now (its press, or the release a key presses on)
+// has closed `box`, through whatever took it there (a key of the box pressed by Return
+// or Space): noted as note_key_closed_box does. Nothing when no key of the keyboard is
+// being handed to the box's window (a touch, the panel, its count closed it).
+void note_keyboard_closed_box(const QWidget* box);
+
+// A box went by itself (its count ran out): the keyboard's presses made from now until
+// `ms` from now, and those made before and not handed out yet, are dropped wherever they
+// land, judged by the X server's time of each press however late the program reads it
+// (by when it reads them where the window system gives no such time). With
+// drop_keys_for (keypad_link.h), which calls it, one rule for the panel and the keyboard.
+void drop_keyboard_keys_for(int ms);
+
+// The clock the keyboard's presses are judged on: the X server's time (ms) where it is
+// known, else the program's; and whether the keyboard's press `key` was made before
+// `clock` on it (false for a key the program sent itself, or where the window system
+// gives no time to compare). A box notes the end of its first moment on it, so that a
+// press made in that moment is judged as then however late the program reads it.
+qint64 keyboard_clock_now();
+bool keyboard_pressed_before(const QKeyEvent& key, qint64 clock);
+
+// The screen trace says "key not taken <class>" of `window`, and a box shows it for a
+// moment (its slot key_not_taken(), when it has one): a key pressed at it was dropped,
+// as a bounce or in its first moment, and the user sees that it did nothing.
+void tell_key_not_taken(QObject* window);

@@ -6,6 +6,7 @@
 #include "app/styling.h"
 #include "engine/thread_handover.h"
 #include "shell/services/uartkeypad_thread.h"
+#include "widgets/focus_return.h"
 #include "widgets/rvx_frmpopup.h"
 #include "widgets/rvx_message_box.h"
 
@@ -249,12 +250,14 @@ void hand_out_waiting_keys()
             if (next.again) {
                 qCInfo(lc_keypad, "panel key %d dropped: a repeat in the first moment of a box", next.index);
                 h.waiting.removeFirst();
+                tell_key_not_taken(holder);
                 continue;
             }
             // A box that only tells is closed by no key that was on its way as it showed.
             if (!holder_holds_keys(holder)) {
                 qCInfo(lc_keypad, "panel key %d dropped: pressed before the box was seen", next.index);
                 h.waiting.removeFirst();
+                tell_key_not_taken(holder);
                 continue;
             }
             for (read_key& waiting : h.waiting)
@@ -827,6 +830,8 @@ void frame_stays_on_entry_key(QObject* owner)
 
 void drop_keys_for(int ms)
 {
+    // The keyboard's keys by the same rule, on their own clock.
+    drop_keyboard_keys_for(ms);
     key_quiet& q = quiet();
     q.until_ms = key_clock_ms() + ms;
     if (!q.told_pending) {

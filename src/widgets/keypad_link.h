@@ -105,7 +105,8 @@ void install_frame_watch();
 // keys read from now until `ms` from now, and those read before and not handed out yet,
 // are dropped, so that an "=" meant for the box does not act on the dialog behind it.
 // A key counts by when the keypad worker read it, however much later the GUI thread gets
-// to it. The screen trace then says "keys again <class>" of the dialog in front.
+// to it. The screen trace then says "keys again <class>" of the dialog in front. The
+// keyboard's presses are dropped by the same rule (drop_keyboard_keys_for).
 void drop_keys_for(int ms);
 // Whether a panel key read now would be dropped (drop_keys_for).
 bool panel_keys_dropped_now();

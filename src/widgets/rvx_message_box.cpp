@@ -350,10 +350,13 @@ void rvx_message_box::hold_key(const QEvent* event)
         return;
     const auto* key = static_cast<const QKeyEvent*>(event);
     // A held key's repeat, and the second press of a double press, answer nothing; nor
-    // does any key on a box that only tells: it was pressed before the box was read.
-    if (!holds_keys() || key->isAutoRepeat() || key_released_within(key->key(), k_box_deaf_ms))
+    // does any key on a box that only tells: it was pressed before the box was read. The
+    // box shows that it did not take it.
+    if (!holds_keys() || key->isAutoRepeat() || keyboard_press_again(*key)) {
+        tell_key_not_taken(this);
         return;
-    held_keys.append({key->key(), key->modifiers(), key->text()});
+    }
+    held_keys.append({key->key(), key->modifiers(), key->text(), key->timestamp()});
 }
 
 void rvx_message_box::answer_with_held_keys()
@@ -366,6 +369,9 @@ void rvx_message_box::answer_with_held_keys()
         qCInfo(lc_message_trace, "keyboard key 0x%x held for rvx_message_box", k.key);
         QPointer<QWidget> to = focusWidget() ? focusWidget() : this;
         QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers, k.text);
+        // Its press's own time: the box it closes notes it as its closer, and the repeat of
+        // it that follows within a bounce reaches nothing behind the box.
+        press.setTimestamp(k.at);
         QCoreApplication::sendEvent(to, &press);
         if (!to || !isVisible())
             return;
@@ -382,24 +388,93 @@ bool is_key_event(const QEvent* event)
 }
 } // namespace
 
+bool rvx_message_box::first_moment_key(QEvent* event)
+{
+    if (!is_key_event(event))
+        return false;
+    if (!takes_keys()) {
+        hold_key(event);
+        return true;
+    }
+    // Read late, pressed in the first moment (the program was busy as the box showed):
+    // judged as it would have been then. A question takes the key it would have held.
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (event->type() != QEvent::KeyPress || !deaf_at_first() || !keyboard_pressed_before(*key, first_moment_end))
+        return false;
+    if (holds_keys() && !key->isAutoRepeat() && !keyboard_press_again(*key))
+        return false;
+    tell_key_not_taken(this);
+    return true;
+}
+
 bool rvx_message_box::event(QEvent* event)
 {
     // A question drops the keys that come before it was seen: the bounce of the key
     // that opened it, or the second press of a double press, answers nothing.
-    if (is_key_event(event) && !takes_keys()) {
-        hold_key(event);
+    if (first_moment_key(event))
         return true;
-    }
+    if (event->type() == QEvent::KeyPress)
+        restart_count();
     return QDialog::event(event);
 }
 
 bool rvx_message_box::eventFilter(QObject* watched, QEvent* event)
 {
-    if (is_key_event(event) && !takes_keys()) {
-        hold_key(event);
+    if (first_moment_key(event))
+        return true;
+    if (watched == not_taken_sign && event->type() == QEvent::Paint) {
+        draw_key_not_taken_frame(not_taken_sign);
         return true;
     }
+    // A key at one of its keys (a Tab, Return, Space) works the box too.
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)
+        restart_count();
     return QDialog::eventFilter(watched, event);
+}
+
+void rvx_message_box::show_count(int left)
+{
+    // The count stands on the button that the silence will choose; the buttons were made
+    // wide enough for it as the box showed (fit_buttons).
+    if (is_question()) {
+        ui->btnOkA->setText(ok_text);
+        ui->btnOkB->setText(ok_text);
+        ui->btnCancelA->setText(counted(QObject::tr("Cancel"), left));
+    } else {
+        ui->btnOkA->setText(counted(QObject::tr("Ok"), left));
+        ui->btnOkB->setText(counted(QObject::tr("Ok"), left));
+        ui->btnCancelA->setText(cancel_text);
+    }
+}
+
+void rvx_message_box::restart_count()
+{
+    if (!b_auto_close || n_count == 0 || !isVisible())
+        return;
+    n_count = 0;
+    show_count(n_timeout);
+}
+
+void rvx_message_box::key_not_taken()
+{
+    if (!not_taken_sign) {
+        // Over all the box holds, and no touch of its own.
+        not_taken_sign = new QWidget(this);
+        not_taken_sign->setObjectName(QStringLiteral("keyNotTakenSign"));
+        not_taken_sign->setAttribute(Qt::WA_TransparentForMouseEvents);
+        not_taken_sign->setFocusPolicy(Qt::NoFocus);
+        not_taken_sign->installEventFilter(this);
+        not_taken_timer = new QTimer(this);
+        not_taken_timer->setSingleShot(true);
+        connect(not_taken_timer, &QTimer::timeout, not_taken_sign, &QWidget::hide);
+    }
+    // Round all under the title strip, on the window's colour it stands from.
+    const int top = ui->lblMsgTtile->mapTo(this, QPoint(0, ui->lblMsgTtile->height())).y();
+    not_taken_sign->setGeometry(0, top, width(), height() - top);
+    not_taken_sign->raise();
+    not_taken_sign->show();
+    // Long enough to be seen, gone before the next deliberate key.
+    not_taken_timer->start(k_box_deaf_ms + 300);
 }
 
 void rvx_message_box::fit_to_texts()
@@ -460,10 +535,12 @@ void rvx_message_box::showEvent(QShowEvent* event)
            qPrintable(ui->lblMsg1->text()), qPrintable(ui->lblMsg2->text()));
     if (!b_auto_close)
         qCInfo(lc_message_trace, "waits rvx_message_box");
-    if (!deaf_at_first())
+    if (!deaf_at_first()) {
         start_taking_keys();
-    else if (!keys_open)
+    } else if (!keys_open) {
+        first_moment_end = keyboard_clock_now() + k_box_deaf_ms;
         QTimer::singleShot(k_box_deaf_ms, this, &rvx_message_box::start_taking_keys);
+    }
 }
 
 void rvx_message_box::ui_update() {}
@@ -531,17 +608,11 @@ void rvx_message_box::tmr_update()
     const bool question = is_question();
     if (n_count < n_timeout) {
         const int left = n_timeout - n_count;
-        // The count stands on the button that the silence will choose; the buttons were
-        // made wide enough for it as the box showed (fit_buttons).
-        if (question) {
-            ui->btnOkA->setText(ok_text);
-            ui->btnOkB->setText(ok_text);
-            ui->btnCancelA->setText(counted(QObject::tr("Cancel"), left));
-        } else {
-            ui->btnOkA->setText(counted(QObject::tr("Ok"), left));
-            ui->btnOkB->setText(counted(QObject::tr("Ok"), left));
-            ui->btnCancelA->setText(cancel_text);
-        }
+        show_count(left);
+        // The trace says when three ticks are left: a test working the box then knows it
+        // has counted most of its time.
+        if (left == 3)
+            qCInfo(lc_message_trace, "counts 3 rvx_message_box");
     } else {
         if (question && !ok_pressed)
             b_ok = false;
@@ -556,6 +627,9 @@ void rvx_message_box::tmr_update()
 
 void rvx_message_box::on_btnOkA_clicked()
 {
+    // A keyboard's Return or Space on the key closes the box as "=" does: its repeat
+    // reaches nothing behind it.
+    note_keyboard_closed_box(this);
     b_ok = true;
     ok_pressed = true;
     keypad_detach(this);
@@ -569,6 +643,7 @@ void rvx_message_box::on_btnOkB_clicked()
 
 void rvx_message_box::on_btnCancelA_clicked()
 {
+    note_keyboard_closed_box(this);
     b_ok = false;
     keypad_detach(this);
     close();

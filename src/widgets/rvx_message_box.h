@@ -26,11 +26,14 @@
 // "keys rvx_message_box" as a box starts taking keys. On a question, of the panel's keys
 // only the repeat of the key read just before goes (keypad_keys_open): any other pressed
 // at the box waits and answers it then. So with the keyboard's: a repeat of a held key,
-// or a press of the key that went up just before (a double press), goes; any other press
-// waits for the box, and goes with it when a touch answers it first. A box that only
-// tells drops every key of its first moment: none closes it unread. A repeat of the key
-// that closed a box, panel's or keyboard's, reaches nothing behind it within
-// k_box_deaf_ms (keypad_link.h, focus_return.h).
+// or a press of the key pressed just before (a double press, by the window system's
+// times, keyboard_press_again), goes; any other press waits for the box, and goes with
+// it when a touch answers it first; a press made in that moment and read later is judged
+// as then. A box that only tells drops every key of its first moment: none closes it
+// unread. A key dropped shows: a frame flashes round the box (key_not_taken). A repeat
+// of the key that closed a box, panel's or keyboard's (Return or Space on its key too),
+// reaches nothing behind it within k_box_deaf_ms (keypad_link.h, focus_return.h). A
+// count starts again at each key that works the box.
 #include "app/base/file_io.h"
 #include "app/calfiles/next_start.h"
 #include "app/settings/settings_store.h"
@@ -127,6 +130,11 @@ public:
     // that a key that was on its way closes nothing unread.
     bool holds_keys() const;
 
+public slots:
+    // A key pressed at the box was dropped (a bounce, a key of its first moment): a frame
+    // round the box shows it for a moment (tell_key_not_taken, focus_return.h).
+    void key_not_taken();
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -161,6 +169,15 @@ private:
     // press, answered with once it takes them (answer_with_held_keys).
     void hold_key(const QEvent* event);
     void answer_with_held_keys();
+    // Whether the box takes `event` in hand as a key of its first moment (drops it, or
+    // holds it while it takes no keys): also a keyboard press handed out after that
+    // moment but made in it, by the keyboard's clock.
+    bool first_moment_key(QEvent* event);
+    // A key that works the box (moves its frame, ticks its check box) starts its count
+    // again: a question being worked is not cancelled under the user's hands.
+    void restart_count();
+    // The count's caption with `left` ticks to go.
+    void show_count(int left);
     // True when `text` wraps to at most `lines` lines of a message line.
     static bool fits_line(const QFontMetrics& fm, const QString& text, int lines);
     // Puts `line` in a scroll area of the lines there is room for, or takes it out.
@@ -184,7 +201,11 @@ private:
         int key;
         Qt::KeyboardModifiers modifiers;
         QString text;
+        ulong at; // the window system's time of its press
     };
+    qint64 first_moment_end = 0; // on the keyboard's clock (keyboard_clock_now)
+    QWidget* not_taken_sign = nullptr; // the frame shown while a key was just dropped
+    QTimer* not_taken_timer = nullptr;
     QList<held_key> held_keys; // keyboard presses of the box's first moment, in order
     int line_room[2] = {6, 6}; // lines each message line shows before it scrolls
     QLabel* scroll_hint = nullptr; // the keys that scroll a line, under the lines

@@ -322,6 +322,51 @@ private slots:
             QCOMPARE(bytes_of(dir.filePath(QStringLiteral("mnt/usb/") + name)), QByteArray("stick"));
     }
 
+    // Copy To touched, and the panel's "=" pressed as the copy's report (some files
+    // copied and one left out, or none copied) shows: the report drops it, as every box
+    // that must be read drops a key of its first half second, and shows that it did; it
+    // stands until a key pressed once it could be read.
+    void a_key_as_a_copys_report_shows_does_not_close_it_data()
+    {
+        QTest::addColumn<bool>("some_copied");
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("partly copied") << true << QByteArray("message Partly copied: ");
+        QTest::newRow("nothing copied") << false << QByteArray("message Nothing copied: ");
+    }
+    void a_key_as_a_copys_report_shows_does_not_close_it()
+    {
+        QFETCH(bool, some_copied);
+        QFETCH(QByteArray, message);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const QDir dir(work.path());
+        for (const char* name : {"DataFile_DTF_1.csv", "DataFile_DTF_2.csv"})
+            QVERIFY(write_bytes(dir.filePath(QStringLiteral("MeasureData/") + name), "internal"));
+        // The stick holds one of them, or both: those are not copied.
+        QVERIFY(write_bytes(dir.filePath(QStringLiteral("mnt/usb/DataFile_DTF_1.csv")), "stick"));
+        if (!some_copied)
+            QVERIFY(write_bytes(dir.filePath(QStringLiteral("mnt/usb/DataFile_DTF_2.csv")), "stick"));
+
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.enter_menu());
+        QVERIFY(p.touch_key("rvx_main.btnMainSystemSet") && p.wait_for_screen("shown rvx_dlg_sysset"));
+        QVERIFY(p.touch_key("rvx_dlg_sysset.btnFileManager") && p.wait_for_screen("shown rvx_dlg_file_manager"));
+        QVERIFY(p.touch_key("rvx_dlg_file_manager.btnSelectAll"));
+        QVERIFY(p.touch_key("rvx_dlg_file_manager.btnCopyTo"));
+        // "=" as the report shows, as a user's key on its way to the screen.
+        QVERIFY2(p.wait_for_screen_start(message), p.why(2000).constData());
+        QVERIFY(p.press({key::enter}));
+        const int told = p.log.size();
+        QVERIFY2(p.wait_for_screen("key not taken rvx_message_box", 20000), p.why(2000).constData());
+        QVERIFY2(p.box_takes_keys(), p.why(2000).constData());
+        QVERIFY2(!p.log.mid(told).contains("rvx.screens: hidden rvx_message_box"), p.why(2000).constData());
+        QVERIFY(p.press({key::home}) && p.wait_for_screen("hidden rvx_message_box"));
+        QCOMPARE(bytes_of(dir.filePath(QStringLiteral("mnt/usb/DataFile_DTF_2.csv"))),
+                 QByteArray(some_copied ? "internal" : "stick"));
+        QVERIFY(p.end_by_sigterm());
+    }
+
     // Long names of three kinds (Latin, Spanish with its accents as decomposed letters,
     // Chinese), of 245 bytes, in each language: a deletion with three files the disk
     // keeps, then a copy from the stick of five files and three links, both of every file

@@ -333,6 +333,7 @@ private slots:
     void the_panel_reaches_both_answers_data();
     void the_panel_reaches_both_answers();
     void the_keys_of_a_question_stay_put_while_it_counts_down();
+    void a_question_being_worked_does_not_count_out();
     void the_module_question_takes_each_panel_answer_every_time_data();
     void the_module_question_takes_each_panel_answer_every_time();
 };
@@ -518,6 +519,37 @@ void tst_shell_app_questions::the_keys_of_a_question_stay_put_while_it_counts_do
     QVERIFY2(p.wait_for_screen("hidden rvx_message_box", 60000), "the count did not run out");
     const QByteArray counting = p.log.mid(taking, p.log.indexOf("rvx.screens: hidden rvx_message_box", taking) - taking);
     QVERIFY2(!counting.contains("rvx.keys: key rvx_message_box."), counting.constData());
+    QCOMPARE(p.app.state(), QProcess::Running);
+    QVERIFY(p.end_by_sigterm());
+}
+
+// "power off the device ?" worked by the panel as its count nears its end: each "."
+// that moves its frame starts the count again, so that it stands past the ten seconds
+// it counts and is answered by the key the user meant (Home: Cancel), the program on.
+// Before, it went as Cancel at eleven seconds under the user's keys, whose next key fell
+// on the menu behind.
+void tst_shell_app_questions::a_question_being_worked_does_not_count_out()
+{
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    running_program p;
+    QVERIFY(p.start(work.path()));
+    QVERIFY(p.enter_menu());
+    QVERIFY(p.touch_key("rvx_main.btnExit"));
+    QVERIFY2(p.wait_for_screen("message Tip: power off the device ? | "), p.why(2000).constData());
+    const int asked = p.log.size();
+    // Three ticks from its end, twice: more than its whole count in all.
+    for (int worked = 0; worked < 2; ++worked) {
+        QVERIFY2(p.wait_for_screen("counts 3 rvx_message_box", 30000), p.why(2000).constData());
+        QVERIFY(p.press({key::dot}));
+        QVERIFY2(p.wait_for_screen_start("focus rvx_message_box.", 10000), p.why(2000).constData());
+    }
+    QVERIFY2(p.wait_for_screen("counts 3 rvx_message_box", 30000), p.why(2000).constData());
+    QVERIFY(p.press({key::home}));
+    QVERIFY2(p.wait_for_screen("hidden rvx_message_box"), p.why(2000).constData());
+    const QByteArray worked = p.log.mid(asked);
+    QVERIFY2(worked.count("rvx.screens: hidden rvx_message_box") == 1 && !worked.contains("rvx.screens: keys again"),
+             worked.constData());
     QCOMPARE(p.app.state(), QProcess::Running);
     QVERIFY(p.end_by_sigterm());
 }

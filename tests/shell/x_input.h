@@ -9,6 +9,7 @@
 // The server's reports of the windows it maps and unmaps tell when it shows what the
 // program says it shows (shows), and where its keyboard is (keyboard_on_window_at).
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QString>
 #include <QtGlobal>
 
@@ -16,6 +17,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <poll.h>
 #include <vector>
 
 namespace program_test {
@@ -189,6 +191,27 @@ public:
         const xcb_window_t shown = top ? top->child : XCB_NONE;
         free(top);
         return shown != XCB_NONE && shown == focus_window();
+    }
+
+    // Waits until the server has unmapped at least `hidden` windows since open(), and
+    // returns its time as soon as it has seen that (0 when it has not within `ms`): a
+    // time just after the window went, for a key pressed as the user saw it go.
+    xcb_timestamp_t unmapped_at(int hidden, int ms = 60000)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        for (;;) {
+            while (xcb_generic_event_t* e = xcb_poll_for_event(c))
+                note(e);
+            if (unmapped >= hidden)
+                return now();
+            const qint64 left = ms - waited.elapsed();
+            if (left <= 0 || xcb_connection_has_error(c))
+                return 0;
+            // Until the server sends the next event.
+            pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
+            ::poll(&fd, 1, int(left));
+        }
     }
 
     // The step of the last hold_unmarked that failed; empty when none did.

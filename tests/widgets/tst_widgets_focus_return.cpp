@@ -3,6 +3,7 @@
 // one time that nobody marked; its release acts only where it went down. Keys let go,
 // pressed anew, or sent within the program act wherever they go.
 #include "widgets/focus_return.h"
+#include "widgets/rvx_message_box.h"
 #include "widgets_test_util.h"
 
 #include <QKeyEvent>
@@ -177,6 +178,45 @@ private slots:
         system_key(w.key, QEvent::KeyPress, 50560);
         system_key(w.key, QEvent::KeyRelease, 50590);
         QCOMPARE(w.presses, 4);
+    }
+
+    // A box closed by the keyboard's "=", and "=" pressed again 0.1 s later on the window
+    // that came back in front: its bounce, dropped, unless a touch came between, which
+    // makes it a press of its own; so does another key between, or a press past the
+    // bounce.
+    void a_touch_between_makes_a_keyboard_key_a_press_of_its_own_data()
+    {
+        QTest::addColumn<QString>("between");
+        QTest::addColumn<int>("after_ms");
+        QTest::addColumn<int>("taken");
+        QTest::newRow("nothing between: its bounce") << "nothing" << 100 << 0;
+        QTest::newRow("a touch between") << "touch" << 100 << 1;
+        QTest::newRow("another key between") << "key" << 100 << 1;
+        QTest::newRow("nothing between, past the bounce") << "nothing" << k_box_deaf_ms << 1;
+    }
+    void a_touch_between_makes_a_keyboard_key_a_press_of_its_own()
+    {
+        QFETCH(QString, between);
+        QFETCH(int, after_ms);
+        QFETCH(int, taken);
+        static ulong clock = 9000000;
+        clock += 100000;
+        counting_window behind;
+        QVERIFY(show_active(&behind));
+        QKeyEvent closer(QEvent::KeyPress, Qt::Key_Equal, Qt::NoModifier, QStringLiteral("="));
+        closer.setTimestamp(clock);
+        note_key_closed_box(closer);
+        if (between == QLatin1String("touch")) {
+            QTest::mouseClick(&behind, Qt::LeftButton);
+        } else if (between == QLatin1String("key")) {
+            QKeyEvent other(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+            other.setTimestamp(clock + 50);
+            QSpontaneKeyEvent::setSpontaneous(&other);
+            QApplication::instance()->notify(behind.key, &other);
+        }
+        system_key(behind.key, QEvent::KeyPress, clock + ulong(after_ms));
+        system_key(behind.key, QEvent::KeyRelease, clock + ulong(after_ms) + 20);
+        QCOMPARE(behind.presses, taken);
     }
 };
 

@@ -186,9 +186,18 @@ private slots:
     // once, but the GUI thread, busy with the dialog beneath (storing, drawing), gets to
     // it only after the time keys are dropped. Read while they were, it is dropped all
     // the same: it was meant for the box, and the dialog takes no "=" nobody pressed for
-    // it. Home, read after that time, is the dialog's.
+    // it. So too for an "=" read before the box went and waiting while the keypad was
+    // being handed over, handed out only after that time. Home, read after that time, is
+    // the dialog's.
+    void a_key_read_as_a_box_went_by_itself_is_dropped_however_late_data()
+    {
+        QTest::addColumn<bool>("waiting"); // read while no dialog held the keypad
+        QTest::newRow("read as it went") << false;
+        QTest::newRow("read before, waiting for the keypad's next holder") << true;
+    }
     void a_key_read_as_a_box_went_by_itself_is_dropped_however_late()
     {
+        QFETCH(bool, waiting);
         key_recorder front;
         front.setWindowModality(Qt::ApplicationModal);
         front.show();
@@ -200,11 +209,21 @@ private slots:
             return reader->wait(30000);
         };
 
+        if (waiting) {
+            // The keypad being handed over: the key waits for the dialog that takes it.
+            keypad_detach(&front);
+            QVERIFY(read_on_the_worker_thread(k_panel_equal));
+            QCoreApplication::processEvents();
+            QVERIFY(front.keys.isEmpty());
+        }
         drop_keys_for(k_box_deaf_ms);
-        QVERIFY(read_on_the_worker_thread(k_panel_equal));
+        if (!waiting)
+            QVERIFY(read_on_the_worker_thread(k_panel_equal));
         // Busy, not handling events, until keys are taken again.
         while (panel_keys_dropped_now()) {
         }
+        if (waiting)
+            keypad_attach(&front);
         QVERIFY(read_on_the_worker_thread(k_panel_home));
         QTRY_VERIFY(!front.keys.isEmpty() && front.keys.last() == k_panel_home);
         QCOMPARE(front.keys, QList<int>{k_panel_home});

@@ -716,6 +716,85 @@ private slots:
         }
     }
 
+    // A question counts down to Cancel; a key that works it (the panel's "." moving its
+    // frame, a keyboard's Tab) starts its count again, so that it stands for as long as
+    // the user works it, and goes by itself only a whole count after the last key.
+    void a_question_being_worked_starts_its_count_again_data()
+    {
+        QTest::addColumn<bool>("keyboard");
+        QTest::newRow("panel .") << false;
+        QTest::newRow("keyboard Tab") << true;
+    }
+    void a_question_being_worked_starts_its_count_again()
+    {
+        QFETCH(bool, keyboard);
+        rvx_message_box box;
+        box.set_kind(box_kind::question);
+        QVERIFY(show_active(&box));
+        QTRY_VERIFY(box.takes_keys());
+        for (int worked = 0; worked < 3; ++worked) {
+            for (int left = 10; left >= 2; --left)
+                tick(box);
+            QCOMPARE(text_of(box, "btnCancelA"), QStringLiteral("Cancel(2)"));
+            if (keyboard)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            else
+                emit g_keypad_thread->uartkeypad_pressed(0); // "."
+            QCOMPARE(text_of(box, "btnCancelA"), QStringLiteral("Cancel(10)"));
+        }
+        QVERIFY(box.isVisible());
+        for (int left = 10; left >= 1; --left)
+            tick(box);
+        QVERIFY(box.isVisible());
+        tick(box);
+        QVERIFY(!box.isVisible());
+        QVERIFY(!box.b_ok);
+    }
+
+    // A key dropped at a box (the keyboard's double press, the panel's bounce, a key of a
+    // box that only tells in its first moment) shows: a frame round what the box holds
+    // under its title, for a moment, in the scheme's colour that stands from the window
+    // at 3:1. A key the box takes shows none.
+    void a_dropped_key_shows_on_the_box_in_every_scheme_data() { add_display_mode_rows(); }
+    void a_dropped_key_shows_on_the_box_in_every_scheme()
+    {
+        QFETCH(int, mode);
+        const display_mode_scope scheme(mode);
+        for (const bool keyboard : {true, false}) {
+            rvx_message_box box;
+            box.set_kind(box_kind::not_done);
+            box.set_title(QStringLiteral("Error"));
+            box.set_message(false, QStringLiteral("The file could not be written"));
+            QVERIFY(show_active(&box));
+            QVERIFY(!box.takes_keys());
+            if (keyboard)
+                QTest::keyClick(&box, Qt::Key_Equal);
+            else
+                emit g_keypad_thread->uartkeypad_pressed(13);
+            QTRY_VERIFY(box.findChild<QWidget*>(QStringLiteral("keyNotTakenSign")));
+            QWidget* sign = box.findChild<QWidget*>(QStringLiteral("keyNotTakenSign"));
+            QVERIFY(sign->isVisible());
+            QVERIFY(box.isVisible());
+            // Round all under the title, its top just under it.
+            const QImage shot = box.grab().toImage();
+            const int top = box.findChild<QLabel*>(QStringLiteral("lblMsgTtile"))->geometry().bottom() + 2;
+            const QColor drawn = shot.pixelColor(1, shot.height() / 2);
+            QCOMPARE(drawn, key_not_taken_color(mode));
+            QCOMPARE(shot.pixelColor(shot.width() / 2, top + 1), drawn);
+            QCOMPARE(shot.pixelColor(shot.width() - 2, shot.height() / 2), drawn);
+            QCOMPARE(shot.pixelColor(shot.width() / 2, shot.height() - 2), drawn);
+            QVERIFY(contrast_ratio(drawn, QColor(display_scheme(mode).window)) >= 3.0);
+            // Gone by itself; a key taken once the box takes keys shows none.
+            QTRY_VERIFY(!sign->isVisible());
+            QTRY_VERIFY(box.takes_keys());
+            emit g_keypad_thread->uartkeypad_pressed(13);
+            QVERIFY(!box.isVisible());
+            QVERIFY(!sign->isVisible());
+            // The next box's first key is no repeat of this one's.
+            QTRY_VERIFY(!panel_key_repeats_the_closer_now(13));
+        }
+    }
+
     void a_touch_answers_a_question_at_once()
     {
         rvx_message_box box;
