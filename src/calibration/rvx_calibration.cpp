@@ -543,7 +543,8 @@ bool rvx_calibration::new_set_agreed()
     if (what != calibration_replaced::stored)
         return true;
     return run_message_box(nullptr, 1, box_kind::drop_question, measure_setup::replace_question(what, false),
-                           tr("%1, once Open, Short and Load are measured").arg(measure_setup::replaced_line(what)));
+                           measure_setup::replaced_line(what) + QStringLiteral(". ")
+                               + tr("The new one takes its place once Open, Short and Load are measured"));
 }
 
 void rvx_calibration::measure_kit_standard()

@@ -84,6 +84,12 @@ bool swept(const QByteArray& text, const QByteArray& points)
 const QByteArray k_replace_question("message Warning: Replace the calibration in force and the kit? | The kit "
                                     "becomes RaroDur in place of Default. The stored calibration is replaced too");
 
+// The question a standard key asks under the electronic kit before the full-band
+// sequence replaces the calibration in force and the kit's files.
+const QByteArray k_full_band_question("message Warning: Replace the calibration in force? | The stored calibration is "
+                                      "replaced too. The RaroDur kit's files are replaced by the standards measured now "
+                                      "over 1 ... 6000 MHz");
+
 // The question or prompt whose trace line is `message`, answered with the panel's Home
 // (Cancel) once it takes keys.
 bool decline(running_program& p, const QByteArray& message)
@@ -843,6 +849,8 @@ private slots:
         QVERIFY(p.answer_ok(k_replace_question));
         QVERIFY(p.wait_for_screen("hidden rvx_calibration_ecal_process"));
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationOpen"));
+        // The full-band sequence would replace the calibration and the kit's files: asked.
+        QVERIFY2(p.answer_ok(k_full_band_question), p.why(2000).constData());
         for (const char* standard : {"Open", "Short", "Load"})
             QVERIFY2(decline(p, QByteArray("message Tip: Please connect the '") + standard + "' calibration | "),
                      p.why(2000).constData());
@@ -894,6 +902,7 @@ private slots:
         QVERIFY(p.start(work.path()));
         QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationOpen"));
+        QVERIFY2(p.answer_ok(k_full_band_question), p.why(2000).constData());
         for (const char* standard : {"Open", "Short", "Load"}) {
             QVERIFY2(p.answer(QByteArray("message Tip: Please connect the '") + standard + "' calibration | "),
                      p.why(2000).constData());
@@ -2122,7 +2131,9 @@ private slots:
         QVERIFY(p.touch_key("rvx_calibration_set.btnCalibrationSetOK"));
         QVERIFY2(p.agree_calibration_off() && p.wait_for_screen("hidden rvx_calibration_set"), p.why(2000).constData());
         QVERIFY2(measure_standards_replacing(p, "message Warning: Replace the stored calibration? | "
-                                                    + k_stored_default_goes + ", once Open, Short and Load are measured"),
+                                                    + k_stored_default_goes
+                                                    + ". The new one takes its place once Open, Short and Load are "
+                                                      "measured"),
                  p.why(2000).constData());
         QVERIFY2(calibration_saved_as(p, work.path(), QStringLiteral("b_user.csv")), p.why(2000).constData());
         // The list shows the newest first: the User Define file, then the Default one.

@@ -196,12 +196,12 @@
         <translation>校准件随后仅覆盖 %1 ... %2 MHz：超出此范围的扫描需要再做一次 Ecal</translation>
     </message>
     <message>
-        <source>%1, once Open, Short and Load are measured</source>
-        <translation>%1（在测量 Open、Short 和 Load 之后）</translation>
-    </message>
-    <message>
         <source>The RaroDur kit's files are replaced by the standards measured now over 1 ... 6000 MHz</source>
         <translation>RaroDur 校准件文件将被现在在 1 ... 6000 MHz 上测量的校准件取代</translation>
+    </message>
+    <message>
+        <source>The new one takes its place once Open, Short and Load are measured</source>
+        <translation>测量 Open、Short 和 Load 之后，新的校准将取代它</translation>
     </message>
 </context>
 <context>

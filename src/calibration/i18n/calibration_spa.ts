@@ -196,12 +196,12 @@
         <translation>El kit cubrirá entonces solo %1 ... %2 MHz: un barrido más allá requiere otra Ecal</translation>
     </message>
     <message>
-        <source>%1, once Open, Short and Load are measured</source>
-        <translation>%1, una vez medidos Open, Short y Load</translation>
-    </message>
-    <message>
         <source>The RaroDur kit's files are replaced by the standards measured now over 1 ... 6000 MHz</source>
         <translation>Los archivos del kit RaroDur se reemplazan por los estándares medidos ahora en 1 ... 6000 MHz</translation>
+    </message>
+    <message>
+        <source>The new one takes its place once Open, Short and Load are measured</source>
+        <translation>La nueva ocupa su lugar una vez medidos Open, Short y Load</translation>
     </message>
 </context>
 <context>

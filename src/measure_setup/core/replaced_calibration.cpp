@@ -14,7 +14,7 @@ QString stored_calibration_text()
     const bool has_sweep = stored_calibration_sweep(&sweep.start, &sweep.stop, &sweep.points_index);
     const bool has_kit = g_stored_cal_kit.type >= 0;
     if (!has_sweep)
-        return has_kit ? kit_name(g_stored_cal_kit) : QString();
+        return QString(); // a file that names no sweep is named by no kit either
     return has_kit ? QObject::tr("%1, %2", "a calibration's sweep, then its kit").arg(sweep_text(sweep), kit_name(g_stored_cal_kit))
                    : sweep_text(sweep);
 }

@@ -9,8 +9,8 @@
 namespace measure_setup {
 
 // The stored calibration as a question names it: "1 - 6000 MHz, 551 points, Default"
-// (its sweep as its file gives it, the kit recorded for it); its sweep alone, or nothing,
-// where the file or the record gives none.
+// (its sweep as its file gives it, the kit recorded for it); its sweep alone where no kit
+// is recorded, nothing where the file gives no sweep.
 QString stored_calibration_text();
 // The first line of the question asked before a new calibration replaces `what`:
 // "Replace the calibration in force?" or "Replace the stored calibration?", each "... and
