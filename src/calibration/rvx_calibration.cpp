@@ -8,6 +8,7 @@
 
 #include "app/base/board.h"
 #include "app/base/file_io.h"
+#include "app/base/stored_limits.h"
 #include "app/calfiles/cal_change_record.h"
 #include "app/calfiles/cal_transaction.h"
 #include "app/calfiles/calibration_commit.h"
@@ -38,6 +39,7 @@
 #include "widgets/rvx_message_box.h"
 #include "widgets/trace_screen_style.h"
 #include "files/screen_capture.h"
+#include "measure_setup/core/replaced_calibration.h"
 #include "measure_setup/core/sweep_range.h"
 
 #include <QDateTime>
@@ -141,38 +143,41 @@ QString electronic_kit_line()
 
 QString ecal_kit_reach_line()
 {
-    double lo = 0.0, hi = 0.0;
     const double start = g_signal_setting.start_freq;
     const double stop = g_signal_setting.stop_freq;
-    if (!stored_kit_reach(&lo, &hi) || (start == lo && stop == hi))
-        return QString();
     const auto mhz = [](double v) { return QString::number(v, 'g', 6); };
-    return rvx_calibration::tr("The kit files are replaced too: the kit then reaches %1 ... %2 MHz in place of "
-                               "%3 ... %4 MHz")
-        .arg(mhz(start), mhz(stop), mhz(lo), mhz(hi));
+    double lo = 0.0, hi = 0.0;
+    if (stored_kit_reach(&lo, &hi)) {
+        if (start == lo && stop == hi)
+            return QString();
+        return rvx_calibration::tr("The kit files are replaced too: the kit then reaches %1 ... %2 MHz in place of "
+                                   "%3 ... %4 MHz")
+            .arg(mhz(start), mhz(stop), mhz(lo), mhz(hi));
+    }
+    // A first Ecal: its kit reaches the sweep it is made over, and no further.
+    if (start <= k_min_sweep_freq && stop >= k_max_sweep_freq)
+        return QString();
+    return rvx_calibration::tr("The kit then reaches %1 ... %2 MHz only: a sweep beyond it takes another Ecal")
+        .arg(mhz(start), mhz(stop));
 }
 
 bool replacing_calibration_agreed(QObject* owner, const QString& also)
 {
+    // The one rule of what a new calibration replaces: the one in force, or a stored one
+    // its own kit and sweep would bring back (off now, it is the user's all the same).
+    const calibration_replaced what = calibration_a_new_one_replaces();
+    if (what == calibration_replaced::none)
+        return true;
     // The electronic kit's calibration comes with its kit: OK changes both, and says so.
     const QString kit_line = electronic_kit_line();
-    const auto with_kit = [&kit_line, &also](const QString& line) {
-        const QString told = kit_line.isEmpty() ? line : kit_line + QStringLiteral(". ") + line;
-        return also.isEmpty() ? told : told + QStringLiteral(". ") + also;
-    };
-    if (g_cal_on)
-        return run_message_box(owner, 1, box_kind::drop_question,
-                               kit_line.isEmpty() ? rvx_calibration::tr("Replace the calibration in force?")
-                                                  : rvx_calibration::tr("Replace the calibration in force and the kit?"),
-                               with_kit(rvx_calibration::tr("The stored calibration is replaced too")));
-    // Off now, but its own kit and sweep bring it back: it is the user's all the same.
-    if (calibration_stored_under_a_kit())
-        return run_message_box(owner, 1, box_kind::drop_question,
-                               kit_line.isEmpty() ? rvx_calibration::tr("Replace the stored calibration?")
-                                                  : rvx_calibration::tr("Replace the stored calibration and the kit?"),
-                               with_kit(rvx_calibration::tr("It comes back when its kit and sweep are chosen again; "
-                                                            "the new calibration takes its place")));
-    return true;
+    QStringList told;
+    if (!kit_line.isEmpty())
+        told << kit_line;
+    told << measure_setup::replaced_line(what);
+    if (!also.isEmpty())
+        told << also;
+    return run_message_box(owner, 1, box_kind::drop_question, measure_setup::replace_question(what, !kit_line.isEmpty()),
+                           told.join(QStringLiteral(". ")));
 }
 
 rvx_calibration::rvx_calibration(QWidget* parent) : QDialog(parent), ui(new Ui::rvx_calibration)
@@ -509,7 +514,7 @@ void rvx_calibration::do_calibration(int slot)
         run_full_band_sequence();
     } else if (!kit_in_force_reproduces_calibration()) {
         measure_standards_anew();
-    } else if (ask_for_standard()) {
+    } else if (new_set_agreed() && ask_for_standard()) {
         measure_kit_standard();
     }
     keypad_attach(this);
@@ -529,6 +534,18 @@ void rvx_calibration::measure_standards_anew()
     clear_calibration();
     ui_update();
     measure_kit_standard();
+}
+
+bool rvx_calibration::new_set_agreed()
+{
+    if (g_cal_std_done[0] || g_cal_std_done[1] || g_cal_std_done[2])
+        return true;
+    const calibration_replaced what = calibration_a_new_one_replaces();
+    if (what != calibration_replaced::stored)
+        return true;
+    return run_message_box(nullptr, 1, box_kind::drop_question, measure_setup::replace_question(what, false),
+                           measure_setup::replaced_line(what) + QStringLiteral(". ")
+                               + tr("The new one takes its place once Open, Short and Load are measured"));
 }
 
 void rvx_calibration::measure_kit_standard()
@@ -557,6 +574,10 @@ void rvx_calibration::measure_kit_standard()
 
 void rvx_calibration::run_full_band_sequence()
 {
+    // It replaces the calibration and the kit's files, as an Ecal does: asked first.
+    if (!replacing_calibration_agreed(nullptr, tr("The RaroDur kit's files are replaced by the standards measured "
+                                                  "now over 1 ... 6000 MHz")))
+        return;
     // The calibration in force, its sweep and traces stay until a complete new
     // calibration replaces them: a prompt cancelled or a failure puts them back.
     calibration_backup in_force;

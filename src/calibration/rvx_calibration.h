@@ -25,18 +25,22 @@ class rvx_calibration;
 QString calibration_prompt_text(int slot);
 // "Open", "Short", "Load" for slots 0..2, "-----" otherwise.
 QString calibration_component_text(int slot);
-// The question asked before the calibration in force is dropped for the electronic kit's,
-// which replaces the stored one too: by the Ecal key, and by the electronic kit chosen in
-// Calibration Parameter. It names the kit it puts in place of the one in force
-// (electronic_kit_line). True when none is in force, or on OK; the question opens on
+// The question asked before a calibration is replaced by the electronic kit's, which is
+// stored over the last calibration: by the Ecal key, and by the electronic kit chosen in
+// Calibration Parameter. Asked by the one rule of what a new calibration replaces
+// (calibration_a_new_one_replaces): the calibration in force, or a stored one that its
+// kit and sweep would bring back, which it names and says does not come back
+// (measure_setup::replaced_line). It names the kit it puts in place of the one in force
+// (electronic_kit_line). True when it replaces none, or on OK; the question opens on
 // Cancel, the key that keeps it, and silence keeps it too. The keypad is handed from
 // `owner` (null: none) to the box. `also`, when not empty, ends its second line (what
 // else OK replaces).
 bool replacing_calibration_agreed(QObject* owner, const QString& also = QString());
-// What an Ecal over the sweep in force does to the stored kit files' reach: "The kit
+// The band the electronic kit reaches after an Ecal over the sweep in force: "The kit
 // files are replaced too: the kit then reaches <sweep> MHz in place of <reach> MHz" when
-// kit files of another reach (a wider one: a sweep narrowed since) are stored; empty
-// when none are, or theirs is the sweep's.
+// kit files of another reach are stored; "The kit then reaches <sweep> MHz only: a sweep
+// beyond it takes another Ecal" when none are and the sweep is not the whole band; empty
+// when the reach stays as it is, or is the whole band.
 QString ecal_kit_reach_line();
 // "The kit becomes RaroDur in place of Default" when the kit in force is another one;
 // empty under the electronic kit.
@@ -113,6 +117,11 @@ private:
     // beside two standards of another kit, so it is refused, saying why; OK starts all
     // three anew, the calibration off once this one is connected.
     void measure_standards_anew();
+    // Before the first standard of a new set with no calibration in force: a stored one
+    // that its kit and sweep would bring back is replaced once the set is complete, which
+    // is asked first (calibration_a_new_one_replaces). True when nothing stored goes, a
+    // set is begun already, a calibration is in force (the standard joins it), or on OK.
+    bool new_set_agreed();
     void run_file_operation(int code);
     void take_screenshot();
     void show_failure(const QString& text, const QString& cause = QString());

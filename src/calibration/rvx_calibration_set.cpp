@@ -52,6 +52,9 @@ void rvx_calibration_set::take_in_force()
     cal_open_phase = g_devtest_setting.cal_open_phase;
     cal_short_phase = g_devtest_setting.cal_short_phase;
     cal_kit_type = g_devtest_setting.cal_kit_type;
+    const calibration_kit user = user_defined_kit();
+    user_open_phase = user.open_phase;
+    user_short_phase = user.short_phase;
     signal_name = g_signal_setting.signal_name;
     ui_update();
 }
@@ -133,6 +136,11 @@ void rvx_calibration_set::on_rbPoint1103_clicked()
 
 void rvx_calibration_set::on_rbCalKitPNA_clicked()
 {
+    // Phases typed here stay at hand for User Define, as the ones in force do.
+    if (cal_open_phase != k_default_kit_phase || cal_short_phase != k_default_kit_phase) {
+        user_open_phase = cal_open_phase;
+        user_short_phase = cal_short_phase;
+    }
     cal_kit_type = 0;
     cal_open_phase = cal_short_phase = k_default_kit_phase;
     ui_update();
@@ -140,8 +148,10 @@ void rvx_calibration_set::on_rbCalKitPNA_clicked()
 
 void rvx_calibration_set::on_rbCalKitUserDef_clicked()
 {
+    // The phases the user typed last: no kit chosen since erases them.
     cal_kit_type = 1;
-    cal_open_phase = cal_short_phase = k_user_kit_phase;
+    cal_open_phase = user_open_phase;
+    cal_short_phase = user_short_phase;
     ui_update();
 }
 
@@ -267,9 +277,15 @@ void rvx_calibration_set::on_btnCalibrationSetOK_clicked()
             // Taken whole with its settings, or not at all.
             measure_setup::stored_sweep_change change;
             // The kit first, so that the sweep change sees the newly chosen kit type.
-            g_devtest_setting.cal_kit_type = cal_kit_type;
+            put_calibration_kit_in_force({cal_kit_type, cal_open_phase, cal_short_phase});
+            // Under the electronic kit the manual phases stay as the dialog shows them;
+            // under Default the User Define ones the dialog kept stay the user's.
             g_devtest_setting.cal_open_phase = cal_open_phase;
             g_devtest_setting.cal_short_phase = cal_short_phase;
+            if (cal_open_phase == k_default_kit_phase && cal_short_phase == k_default_kit_phase) {
+                g_devtest_setting.user_open_phase = user_open_phase;
+                g_devtest_setting.user_short_phase = user_short_phase;
+            }
             g_signal_setting.signal_name = signal_name;
             if (measure_setup::change_refused(change.apply(sweep, measure_setup::traces_on_rederive::keep))) {
                 // The full-band kit cannot be had, or the settings cannot be stored:

@@ -29,6 +29,9 @@ public:
     double cal_open_phase = 0.0;
     double cal_short_phase = 0.0;
     int cal_kit_type = 0;
+    // The User Define phases the User Define key brings back (user_defined_kit).
+    double user_open_phase = -20.0;
+    double user_short_phase = -20.0;
     QString signal_name;
 
 public slots:

@@ -6,6 +6,7 @@
 #include "app/calfiles/calibration_data_rule.h"
 #include "app/calfiles/calibration_kit_match.h"
 #include "app/calfiles/calibration_kits.h"
+#include "app/calfiles/fullband_calibration.h"
 #include "app/base/csv_number_text.h"
 #include "app/calfiles/last_calibration_file.h"
 #include "app/settings/settings_names.h"
@@ -35,6 +36,34 @@ void append(QByteArray& out, double v)
 {
     out += csv_number(v).toLatin1();
     out += ',';
+}
+
+// The significant digits a number is written with ("0.01235" 4, "-1.2e-05" 2).
+int significant_digits(const QString& text)
+{
+    int digits = 0;
+    bool leading = true;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('e') || c == QLatin1Char('E'))
+            break;
+        if (!c.isDigit())
+            continue;
+        if (leading && c == QLatin1Char('0'))
+            continue;
+        leading = false;
+        ++digits;
+    }
+    return digits;
+}
+
+// The most significant digits any term of the n rows from `first` is written with.
+int term_digits(const QVector<QStringList>& rows, int first, int n)
+{
+    int most = 0;
+    for (int i = 0; i < n; ++i)
+        for (int f = 9; f < 15; ++f)
+            most = std::max(most, significant_digits(data_file::text_at(rows, first + i, f)));
+    return most;
 }
 } // namespace
 
@@ -150,14 +179,26 @@ data_file::import_status import_file(const QString& path, const kit_question& as
         for (int f = 0; f < 6 && !raw_only; ++f)
             term_columns[static_cast<size_t>(f * n + i)] = value(i, 9 + f);
     }
-    if (!calibration_data_usable(raw_columns.data(), raw_only ? nullptr : term_columns.data(), n))
-        return data_file::refuse_no_calibration(why, first, n);
-
     // The file names no kit: it is the one whose standards its raw sweeps solve to its
     // terms with. Raw sweeps alone are solved here, with the Default kit.
     const calibration_kit kit_before = calibration_kit_in_force();
     const calibration_kit found
         = raw_only ? k_default_kit : kit_reproducing_terms(raw_columns.data(), term_columns.data(), start, stop, n);
+    // Solved with the electronic kit, the terms follow the module's own standards (an
+    // open of 0.98), as the start-up's reader judges the calibration stored under it.
+    std::vector<double> module_standards;
+    if (found.type == k_cal_kit_electronic)
+        stored_kit_standards(start, stop, n, &module_standards);
+    const double* kit_standards = module_standards.empty() ? nullptr : module_standards.data();
+    if (!calibration_data_usable(raw_columns.data(), raw_only ? nullptr : term_columns.data(), n, kit_standards)) {
+        // A calibration rounded to fewer digits than every calibration here is held to
+        // (a start would refuse it stored) is told as what it is, not as damage.
+        const int digits = raw_only ? 6 : term_digits(rows, first, n);
+        if (digits < 6
+            && calibration_terms_follow_raw_to_digits(raw_columns.data(), term_columns.data(), n, digits, kit_standards))
+            return data_file::refuse_few_digits(why, first, digits);
+        return data_file::refuse_no_calibration(why, first, n);
+    }
     const calibration_kit kit_brought = kit_taken_with_terms(found, kit_before);
 
     std::vector<cplx> terms[3];
@@ -188,9 +229,10 @@ data_file::import_status import_file(const QString& path, const kit_question& as
         }
     }
 
-    // The file's calibration replaces the one in force and the stored one: only on the
-    // user's word, once the file is known to hold a calibration.
-    if (g_cal_on && !(ask && ask(sweep, found)))
+    // The file's calibration replaces the one in force and the stored one, or a stored
+    // one its kit and sweep would bring back: only on the user's word, once the file is
+    // known to hold a calibration.
+    if (calibration_a_new_one_replaces() != calibration_replaced::none && !(ask && ask(sweep, found)))
         return data_file::declined;
 
     // In force only once stored: a disk that cannot keep it leaves the one before, and a
@@ -209,13 +251,9 @@ data_file::import_status import_file(const QString& path, const kit_question& as
             store_raw_sweep(s, c, column.data(), n);
         }
     // A manual kit comes into force whole, type and phases: a kit shown as User Define
-    // (its phases kept) under a type of Default would be neither. The electronic kit's
-    // record holds no phases: the manual ones stay as the user left them.
-    g_devtest_setting.cal_kit_type = kit_brought.type;
-    if (kit_brought.type != k_cal_kit_electronic) {
-        g_devtest_setting.cal_open_phase = kit_brought.open_phase;
-        g_devtest_setting.cal_short_phase = kit_brought.short_phase;
-    }
+    // (its phases kept) under a type of Default would be neither. The User Define phases
+    // it replaces stay the user's, and the electronic kit leaves them in force.
+    put_calibration_kit_in_force(kit_brought);
     if (raw_only) {
         // Also rebuilds the measured and kit standards.
         calculate_abc(1);

@@ -21,7 +21,7 @@ bool write_file(const QString& path, const QString& date_time);
 // largest listed point count.
 int max_lines();
 
-// The question asked before a calibration in force is replaced: the file's sweep and the
+// The question asked before a calibration is replaced: the file's sweep and the
 // kit found for it (kit_reproducing_terms; k_cal_kit_unknown when none reproduces its
 // terms). True lets the import go on.
 using kit_question = std::function<bool(const data_file::sweep_header& file_sweep, const calibration_kit& file_kit)>;
@@ -40,10 +40,17 @@ using kit_question = std::function<bool(const data_file::sweep_header& file_swee
 // at the digits of the sweep in force); a line with an empty field, rows other than the point count,
 // data the calibration data rule of calibration_data_rule.h refuses (all-zero standards, terms that cannot
 // correct a sweep) or raw sweeps from which no terms can be solved (incomplete); more
-// lines than max_lines (too_long). With a calibration in force `ask` is asked first,
-// with the file's sweep; without its yes the import is declined and changes nothing.
+// lines than max_lines (too_long). `ask` is asked first, with the file's sweep, where it
+// replaces a calibration (below); without its yes the import is declined and changes nothing.
 // `why`, when given, names the line and value of a row refused for a number that is none
 // or lies outside its column's range (stored_cal_raw_range, stored_cal_term_range).
+// A calibration of the electronic kit is judged against that kit's own standards (an
+// open of 0.98), as the start-up's reader judges it stored. Terms that follow the raw
+// sweeps only at the fewer significant digits they are written with are refused as that
+// (few_digits), not as damage: every calibration here is held to six, and a start would
+// refuse it stored. `ask` is asked whenever the file's calibration would replace one
+// (calibration_a_new_one_replaces): the one in force, or a stored one that its own kit
+// and sweep bring back.
 data_file::import_status import_file(const QString& path, const data_file::calibration_question& ask = {},
                                      data_file::refusal* why = nullptr);
 // The same, the question told the kit found too.

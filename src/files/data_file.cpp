@@ -211,4 +211,9 @@ import_status refuse_not_a_sweep(refusal* why, int first)
     return refuse(why, refusal::not_a_sweep, first);
 }
 
+import_status refuse_few_digits(refusal* why, int first, int digits)
+{
+    return refuse(why, refusal::few_digits, first, digits, 6);
+}
+
 } // namespace data_file

@@ -53,7 +53,9 @@ struct refusal {
         empty_field,    // a field of the line is empty
         unlisted_value, // `text` is none of the values the line takes
         no_calibration, // the `count` rows from the line on give no calibration
-        not_a_sweep     // the frequencies of the rows from the line on are no sweep's
+        not_a_sweep,    // the frequencies of the rows from the line on are no sweep's
+        few_digits      // the rows from the line on hold a calibration written to `count`
+                        // significant digits, fewer than the `wanted` every calibration is held to
     };
     fault_kind fault = bad_value;
     int line = 0;           // the file's line of the value, from 1 as an editor counts; 0: none named
@@ -159,5 +161,8 @@ import_status refuse_value(refusal* why, const QVector<QStringList>& rows, int r
 import_status refuse_unlisted(refusal* why, const QVector<QStringList>& rows, int row, int field);
 import_status refuse_no_calibration(refusal* why, int first, int count);
 import_status refuse_not_a_sweep(refusal* why, int first);
+// The rows from `first` hold a calibration, but written to `digits` significant digits
+// where a calibration file holds six (few_digits).
+import_status refuse_few_digits(refusal* why, int first, int digits);
 
 } // namespace data_file

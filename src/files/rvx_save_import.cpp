@@ -17,6 +17,7 @@
 #include "app/calfiles/calibration_kit_match.h"
 #include "app/calfiles/calibration_kits.h"
 #include "app/calfiles/calibration_left_text.h"
+#include "app/base/sweep_in_force.h"
 #include "app/state/state_globals.h"
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
@@ -409,6 +410,10 @@ bool rvx_save_import::import_file(const QString& path)
     // An import stores the settings (and a calibration) it brings.
     const store_failures before = store_failure_counts();
     const calibration_kit kit_before = calibration_kit_in_force();
+    // What a calibration file's import replaces, and the sweep it may change, as they
+    // stand before it: its box says which.
+    const calibration_replaced replaced = calibration_a_new_one_replaces();
+    const measure_setup::sweep_def sweep_before = measure_setup::stored_sweep();
     // A calibration in force goes only on the user's word, who is told the file's sweep
     // and the kit it brings.
     const data_file::calibration_question ask = [this](const data_file::sweep_header& file_sweep) {
@@ -476,7 +481,9 @@ bool rvx_save_import::import_file(const QString& path)
                                                 .arg(kit_line, kit_not_found_line());
         if (not_saved.isEmpty())
             show_box(0, box_kind::changed, QObject::tr("File Operation Finished"),
-                     imported_line(code, QFileInfo(path).fileName(), kit_line));
+                     imported_line(code, QFileInfo(path).fileName(), kit_line, replaced,
+                                   !file_sweep_in_force(sweep_before.start, sweep_before.stop,
+                                                        sweep_before.points_index)));
         else
             show_box(2, box_kind::state_lost, not_saved.value(0), not_saved.value(1));
         return true;
@@ -514,7 +521,8 @@ bool rvx_save_import::import_file(const QString& path)
         show_box(2, QObject::tr("The point count is not available on this instrument"));
         return true;
     case data_file::incomplete:
-        show_box(2, damaged_text(), refusal_line(why));
+        // A calibration held to fewer digits is told as what it is, not as damage.
+        show_box(2, incomplete_title(why), refusal_line(why));
         return true;
     case data_file::too_long:
         show_box(2, QObject::tr("The file is too long: more than %1 lines").arg(max_lines));

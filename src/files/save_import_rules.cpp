@@ -9,6 +9,7 @@
 #include "app/state/state_settings.h"
 #include "app/state/state_tables.h"
 #include "measure/core/measure_core.h"
+#include "measure_setup/core/replaced_calibration.h"
 #include "measure_setup/core/sweep_range.h"
 
 #include <QDir>
@@ -166,12 +167,18 @@ QStringList calibration_question_lines(int code, double start, double stop, int 
         const QString with_kit = same_kit ? file
                                           : QObject::tr("%1, with the %2 kit in place of %3")
                                                 .arg(file, measure_setup::kit_name(kit), measure_setup::kit_name(kit_before));
+        // The one rule of what a new calibration replaces: a stored one, off now, is
+        // named, as it does not come back.
+        const calibration_replaced what = calibration_a_new_one_replaces();
+        const QString replaced = what == calibration_replaced::stored ? measure_setup::replaced_line(what) : QString();
+        const QString with_replaced
+            = replaced.isEmpty() ? with_kit : QObject::tr("%1. %2", "the file's calibration, then what it replaces").arg(with_kit, replaced);
         const QString told = kit_brought.type != k_cal_kit_unknown
-                                 ? with_kit
+                                 ? with_replaced
                                  : QObject::tr("%1. %2", "the file's calibration, then what its kit not found means")
-                                       .arg(with_kit, kit_not_found_line());
-        return {same_kit ? QObject::tr("Replace the calibration in force?")
-                         : QObject::tr("Replace the calibration in force and the kit?"),
+                                       .arg(with_replaced, kit_not_found_line());
+        return {measure_setup::replace_question(what == calibration_replaced::none ? calibration_replaced::in_force : what,
+                                                !same_kit),
                 told};
     }
     return {QObject::tr("Import the file's sweep %1?").arg(sweep), QObject::tr("The calibration in force goes off")};
@@ -201,6 +208,10 @@ QString refusal_line(const data_file::refusal& why)
             .arg(why.line + why.count - 1);
     case data_file::refusal::not_a_sweep:
         return QObject::tr("From line %1: the frequencies are not those of a sweep").arg(why.line);
+    case data_file::refusal::few_digits:
+        return QObject::tr("Nothing was imported: the program holds every calibration to 6 digits, and a start would "
+                           "refuse this one stored. Its raw sweeps alone (the first 9 values of each row) import, "
+                           "solved with the Default kit");
     case data_file::refusal::bad_value:
         break;
     }
@@ -209,6 +220,15 @@ QString refusal_line(const data_file::refusal& why)
     return QObject::tr("Line %1: %2 lies outside %3 to %4")
         .arg(why.line)
         .arg(why.text, general_number(why.lowest), general_number(why.highest));
+}
+
+QString incomplete_title(const data_file::refusal& why)
+{
+    if (why.fault == data_file::refusal::few_digits)
+        return QObject::tr("The file's calibration is written to %1 significant digits, where a calibration file holds %2")
+            .arg(why.count)
+            .arg(why.wanted);
+    return QObject::tr("The file is damaged or incomplete");
 }
 
 QStringList beyond_reach_lines(const data_file::refusal& why, bool at_velocity)
@@ -311,12 +331,33 @@ QString stored_trace_line(int display_mode, bool combination_stored)
     }
 }
 
-QString imported_line(int code, const QString& name, const QString& kit_line)
+namespace {
+// What a calibration file imported replaced, and its sweep where it changed.
+QString calibration_imported_line(const QString& name, calibration_replaced replaced, bool sweep_changed)
+{
+    switch (replaced) {
+    case calibration_replaced::in_force:
+        return sweep_changed ? QObject::tr("%1 was imported: it replaced the calibration in force and its sweep").arg(name)
+                             : QObject::tr("%1 was imported: it replaced the calibration in force").arg(name);
+    case calibration_replaced::stored:
+        return sweep_changed
+                   ? QObject::tr("%1 was imported: it replaced the stored calibration, and its sweep is in force").arg(name)
+                   : QObject::tr("%1 was imported: it replaced the stored calibration, and is in force").arg(name);
+    case calibration_replaced::none:
+        break;
+    }
+    return sweep_changed ? QObject::tr("%1 was imported: it is the calibration in force, and its sweep").arg(name)
+                         : QObject::tr("%1 was imported: it is the calibration in force").arg(name);
+}
+} // namespace
+
+QString imported_line(int code, const QString& name, const QString& kit_line, calibration_replaced replaced,
+                      bool sweep_changed)
 {
     QString line;
     switch (category_of(code)) {
     case calibration:
-        line = QObject::tr("%1 was imported: it replaced the calibration in force and its sweep").arg(name);
+        line = calibration_imported_line(name, replaced, sweep_changed);
         break;
     case measurement:
         line = QObject::tr("%1 was imported: it replaced the sweep, the distances and the trace in force").arg(name);

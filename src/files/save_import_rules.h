@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-struct calibration_kit;
+#include "app/calfiles/calibration_kits.h"
 
 namespace save_import {
 
@@ -48,12 +48,22 @@ QString stored_place(const QString& name, int storage);
 // measured trace in its place (the measurement screen).
 QString stored_trace_line(int display_mode, bool combination_stored);
 // After an import of operation `code`: the file imported and what it replaced, then
-// `kit_line` (kit_left_line) when the kit changed.
-QString imported_line(int code, const QString& name, const QString& kit_line);
+// `kit_line` (kit_left_line) when the kit changed. A calibration file names what it
+// replaced (`replaced`, as calibration_a_new_one_replaces found it before): the
+// calibration in force, a stored one, or none; and the sweep only where it changed.
+QString imported_line(int code, const QString& name, const QString& kit_line,
+                      calibration_replaced replaced = calibration_replaced::in_force, bool sweep_changed = true);
+// The title of the box of a file refused as incomplete (data_file::incomplete): that it
+// is damaged or incomplete, or, for a calibration held to fewer digits (few_digits),
+// "The file's calibration is written to 4 significant digits, where a calibration file
+// holds 6".
+QString incomplete_title(const data_file::refusal& why);
 
 // The two lines of the question an import of the code's category asks before it drops
 // the calibration in force, naming the file's sweep ("700 - 1000 MHz, 551 points"): a
-// calibration file replaces it, a measurement file of another sweep switches it off.
+// calibration file replaces it, or a stored one its kit and sweep bring back (which the
+// second line names: calibration_a_new_one_replaces), a measurement file of another
+// sweep switches it off.
 // A calibration file brings the kit found for it (`kit_brought`): where `kit_before` (the
 // kit in force) is another, the second line names that change too, so that OK is known
 // to change both. A kit none found (k_cal_kit_unknown) is said, with what it means.

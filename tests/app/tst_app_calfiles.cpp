@@ -1224,18 +1224,23 @@ private slots:
         QTest::addColumn<int>("found_type");
         QTest::addColumn<double>("found_open");
         QTest::addColumn<double>("found_short");
-        QTest::newRow("Default, in force") << "12/12" << 0 << 12.0 << 12.0 << false << 0 << 12.0 << 12.0;
-        QTest::newRow("Default, User Define in force") << "12/12" << 1 << 40.0 << -20.0 << false << 0 << 12.0 << 12.0;
-        QTest::newRow("User Define, in force") << "40/-20" << 1 << 40.0 << -20.0 << false << 1 << 40.0 << -20.0;
+        QTest::addColumn<bool>("typed_kept"); // the user's User Define phases kept as 40 / -20
+        QTest::newRow("Default, in force") << "12/12" << 0 << 12.0 << 12.0 << false << 0 << 12.0 << 12.0 << false;
+        QTest::newRow("Default, User Define in force") << "12/12" << 1 << 40.0 << -20.0 << false << 0 << 12.0 << 12.0 << false;
+        QTest::newRow("User Define, in force") << "40/-20" << 1 << 40.0 << -20.0 << false << 1 << 40.0 << -20.0 << false;
         QTest::newRow("User Define, its phases left under the electronic kit")
-            << "40/-20" << 2 << 40.0 << -20.0 << true << 1 << 40.0 << -20.0;
-        QTest::newRow("User Define, Default in force") << "40/-20" << 0 << 12.0 << 12.0 << true << -2 << 0.0 << 0.0;
+            << "40/-20" << 2 << 40.0 << -20.0 << true << 1 << 40.0 << -20.0 << false;
+        QTest::newRow("User Define, Default in force") << "40/-20" << 0 << 12.0 << 12.0 << true << -2 << 0.0 << 0.0 << false;
         QTest::newRow("User Define, 0.1 degree per GHz away")
-            << "40/-20" << 1 << 40.1 << -20.0 << false << -2 << 0.0 << 0.0;
+            << "40/-20" << 1 << 40.1 << -20.0 << false << -2 << 0.0 << 0.0 << false;
         QTest::newRow("User Define, a term off at one point")
-            << "40/-20 damaged" << 1 << 40.0 << -20.0 << false << -2 << 0.0 << 0.0;
-        QTest::newRow("module, its kit file stored") << "module" << 0 << 12.0 << 12.0 << true << 2 << 0.0 << 0.0;
-        QTest::newRow("module, no kit file") << "module" << 1 << 30.0 << -10.0 << false << -2 << 0.0 << 0.0;
+            << "40/-20 damaged" << 1 << 40.0 << -20.0 << false << -2 << 0.0 << 0.0 << false;
+        // The User Define phases typed (40 / -20) kept while the Default kit is in force: a
+        // kit brought by an import or chosen does not erase them.
+        QTest::newRow("User Define, its phases kept under Default")
+            << "40/-20" << 0 << 12.0 << 12.0 << false << 1 << 40.0 << -20.0 << true;
+        QTest::newRow("module, its kit file stored") << "module" << 0 << 12.0 << 12.0 << true << 2 << 0.0 << 0.0 << false;
+        QTest::newRow("module, no kit file") << "module" << 1 << 30.0 << -10.0 << false << -2 << 0.0 << 0.0 << false;
     }
     void the_kit_of_a_calibration_is_the_one_its_raw_sweeps_solve_to_its_terms_with()
     {
@@ -1247,6 +1252,7 @@ private slots:
         QFETCH(int, found_type);
         QFETCH(double, found_open);
         QFETCH(double, found_short);
+        QFETCH(bool, typed_kept);
         const double start = 25.0, stop = 4000.0;
         const int n = 551;
         write_bytes(path_of(k_ecal_t_file), module_kit_file());
@@ -1266,6 +1272,10 @@ private slots:
         g_devtest_setting.cal_kit_type = type_in_force;
         g_devtest_setting.cal_open_phase = open_in_force;
         g_devtest_setting.cal_short_phase = short_in_force;
+        if (typed_kept) {
+            g_devtest_setting.user_open_phase = 40.0;
+            g_devtest_setting.user_short_phase = -20.0;
+        }
         const calibration_kit found = kit_reproducing_terms(f.raw.data(), f.terms.data(), start, stop, n);
         QCOMPARE(found.type, found_type);
         QCOMPARE(found.open_phase, found_open);

@@ -364,6 +364,56 @@ private slots:
         QCOMPARE(file_bytes(g_data_dir + k_ecal_x_file), x);
     }
 
+    // The Ecal's question says what it replaces and the band its kit will reach: the
+    // calibration in force (stored too), or one stored and off under another kit, which
+    // it names and which does not come back; a first Ecal over 870 ... 885 MHz makes the
+    // kit reach that band only. No keeps everything.
+    void the_question_says_what_the_ecal_replaces_and_the_kits_reach_data()
+    {
+        QTest::addColumn<bool>("in_force");
+        QTest::addColumn<QString>("box");
+        const QString reach = QStringLiteral("The kit then reaches 870 ... 885 MHz only: a sweep beyond it takes "
+                                             "another Ecal");
+        QTest::newRow("in force") << true
+                                  << "Replace the calibration in force and the kit? | The kit becomes RaroDur in place "
+                                     "of Default. The stored calibration is replaced too. " + reach;
+        QTest::newRow("stored, off under another kit")
+            << false
+            << "Replace the stored calibration and the kit? | The kit becomes RaroDur in place of User Define (-20 / "
+               "-20). The calibration stored for 870 - 885 MHz, 137 points, Default is replaced: it does not come "
+               "back. " + reach;
+    }
+    void the_question_says_what_the_ecal_replaces_and_the_kits_reach()
+    {
+        QFETCH(bool, in_force);
+        QFETCH(QString, box);
+        g_signal_setting.start_freq = 870.0;
+        g_signal_setting.stop_freq = 885.0;
+        g_signal_setting.points_index = 0;
+        g_devtest_setting.cal_kit_type = 0;
+        g_devtest_setting.cal_open_phase = g_devtest_setting.cal_short_phase = 12.0;
+        for (int s = 0; s < 3; ++s)
+            for (int c = 0; c < 3; ++c)
+                for (int i = 0; i < 137; ++i)
+                    g_cal_raw[s][c][i] = g_sim_cal_tables[s][i][c];
+        QVERIFY(calculate_abc(1));
+        QVERIFY(save_system_setting_all() && save_last_cal_file());
+        put_cal_standards(1, 1, 1);
+        put_cal_on(1);
+        if (!in_force) {
+            put_cal_on(0);
+            g_devtest_setting.cal_kit_type = 1;
+            g_devtest_setting.cal_open_phase = g_devtest_setting.cal_short_phase = -20.0;
+        }
+        const QByteArray stored = file_bytes(g_data_dir + k_last_cal_file);
+        const auto log = run_ecal([](QDialog* d) { modal_answers::answer_box(d, false); });
+        QCOMPARE(log.size(), 1);
+        QCOMPARE(log[0].line1 + " | " + log[0].line2, box);
+        QCOMPARE(file_bytes(g_data_dir + k_last_cal_file), stored);
+        QVERIFY(!QFile::exists(g_data_dir + k_ecal_t_file));
+        QCOMPARE(int(g_cal_on), int(in_force));
+    }
+
     void a_module_without_identity_or_without_stored_data_is_taken()
     {
         g_ecal_id = QStringLiteral("ECAL-AAAA");

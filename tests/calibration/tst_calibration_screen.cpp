@@ -199,8 +199,12 @@ private slots:
         QCOMPARE(text_of(s, "lblCalibrationOnOff"), QStringLiteral("Cal.Off"));
         QCOMPARE(driver.boxes().last(), QStringLiteral("Error: The calibration could not be saved | The disk is full. "
                                                        "The stored calibration is kept"));
+        // The stored one is replaced by the new set: asked at its first standard.
+        QCOMPARE(driver.boxes().first(), QStringLiteral("Warning: Replace the stored calibration? | The stored "
+                                                        "calibration is replaced: it does not come back. The new one "
+                                                        "takes its place once Open, Short and Load are measured"));
         // It stands until Ok, as each standard's prompt before it does.
-        QCOMPARE(driver.boxes().size(), 4);
+        QCOMPARE(driver.boxes().size(), 5);
         QCOMPARE(driver.waiting_boxes(), driver.boxes());
         QByteArray stored;
         QVERIFY(read_file_bytes(g_data_dir + k_last_cal_file, &stored));
@@ -452,9 +456,11 @@ private slots:
     void an_unfinished_full_band_sequence_keeps_the_calibration_in_force_data()
     {
         QTest::addColumn<bool>("in_force");
-        QTest::addColumn<QString>("answers"); // per prompt: + OK, - Cancel
+        QTest::addColumn<QString>("answers"); // per prompt: + OK, - Cancel; empty: the question declined
         QTest::addColumn<QString>("told");
         const QString not_done = QStringLiteral("Warning: Full-band calibration not completed | ");
+        // The question first: the full-band calibration replaces the one in force.
+        QTest::newRow("in force, the question declined") << true << "" << QString();
         QTest::newRow("in force, every prompt cancelled") << true << "---" << QString();
         QTest::newRow("in force, the short skipped")
             << true << "+-+" << not_done + "The calibration in force and the stored one are kept";
@@ -495,13 +501,22 @@ private slots:
         driver.act = [&](QDialog* d) {
             if (!is(d, "rvx_message_box"))
                 return;
+            if (cal_test::text_of(*d, "lblMsg1").startsWith(QLatin1String("Replace the calibration in force?"))) {
+                modal_answers::answer_box(d, !answers.isEmpty());
+                return;
+            }
             const bool ok = prompt < answers.size() ? answers[prompt] == QLatin1Char('+') : true;
             ++prompt;
             modal_answers::answer_box(d, ok);
         };
         button(s, "btnCalibrationShort")->click();
         QVERIFY(!driver.timed_out);
-        QCOMPARE(driver.boxes().size(), 3 + (told.isEmpty() ? 0 : 1));
+        const int question = in_force ? 1 : 0;
+        QCOMPARE(driver.boxes().size(), question + (answers.isEmpty() ? 0 : 3) + (told.isEmpty() ? 0 : 1));
+        if (in_force)
+            QCOMPARE(driver.boxes().first(), QStringLiteral("Warning: Replace the calibration in force? | The stored "
+                                                            "calibration is replaced too. The RaroDur kit's files are "
+                                                            "replaced by the standards measured now over 1 ... 6000 MHz"));
         if (!told.isEmpty())
             QCOMPARE(driver.boxes().last(), told);
 

@@ -547,9 +547,10 @@ private slots:
         const QString kit = QStringLiteral("The kit becomes RaroDur in place of User Define (-20 / -20). ");
         const QString in_force = "Warning: Replace the calibration in force and the kit? | " + kit
                                  + "The stored calibration is replaced too";
+        // The stored calibration named, and that it does not come back once replaced.
         const QString kept = "Warning: Replace the stored calibration and the kit? | " + kit
-                             + "It comes back when its kit and sweep are chosen again; the new calibration takes "
-                               "its place";
+                             + "The calibration stored for 1000 - 1600 MHz, 551 points, User Define (-20 / -20) is "
+                               "replaced: it does not come back";
         QTest::newRow("in force, No") << true << true << true << false << in_force;
         QTest::newRow("in force, Yes") << true << true << true << true << in_force;
         QTest::newRow("stored and off, No") << false << true << true << false << kept;

@@ -4,6 +4,8 @@
 #include "app/base/csv_number_text.h"
 #include "app/settings/ini_files.h"
 #include "app/calfiles/calibration_kit_match.h"
+#include "app/calfiles/fullband_calibration.h"
+#include "app/base/file_io.h"
 #include "app/calfiles/last_calibration_file.h"
 #include "app/settings/settings_names.h"
 #include "app/settings_at_start.h"
@@ -660,13 +662,15 @@ private slots:
     // file is known whole and before anything changes, with the file's sweep; without a
     // question to ask, or on No, the import is declined and changes nothing. A file of
     // the sweep in force, or one imported with no calibration in force, asks nothing. A
-    // calibration file asks whenever it would replace a calibration in force.
+    // calibration file asks whenever it would replace a calibration: the one in force, or
+    // one stored, off under another kit, that its own kit and sweep would bring back.
     void an_import_that_would_drop_the_calibration_asks_first_data()
     {
         QTest::addColumn<int>("kind"); // 0 a Freq RL file over 500..1500 MHz, 1 a calibration file
         QTest::addColumn<QByteArray>("edit_from");
         QTest::addColumn<QByteArray>("edit_to");
         QTest::addColumn<bool>("cal_on");
+        QTest::addColumn<bool>("stored"); // the calibration stored as the last one, under its kit
         QTest::addColumn<int>("answer"); // -1 no question to ask, 0 No, 1 Yes
         QTest::addColumn<bool>("asked");
         QTest::addColumn<int>("status");
@@ -674,19 +678,24 @@ private slots:
         const QByteArray points("Signal Resolution Pnts:,137");
         const int imported = data_file::imported;
         const int declined = data_file::declined;
-        QTest::newRow("other sweep, nobody asked") << 0 << none << none << true << -1 << false << declined;
-        QTest::newRow("other sweep, No") << 0 << none << none << true << 0 << true << declined;
-        QTest::newRow("other sweep, Yes") << 0 << none << none << true << 1 << true << imported;
+        QTest::newRow("other sweep, nobody asked") << 0 << none << none << true << true << -1 << false << declined;
+        QTest::newRow("other sweep, No") << 0 << none << none << true << true << 0 << true << declined;
+        QTest::newRow("other sweep, Yes") << 0 << none << none << true << true << 1 << true << imported;
         QTest::newRow("sweep in force") << 0 << QByteArray("Start Frequency:,500\nSignal Stop Frequency:,1500")
                                         << QByteArray("Start Frequency:,100\nSignal Stop Frequency:,500") << true
-                                        << 0 << false << imported;
-        QTest::newRow("no calibration in force") << 0 << none << none << false << 0 << false << imported;
+                                        << true << 0 << false << imported;
+        QTest::newRow("no calibration in force") << 0 << none << none << false << true << 0 << false << imported;
         QTest::newRow("damaged, other sweep") << 0 << points << QByteArray("Signal Resolution Pnts:,275") << true
-                                              << 1 << false << int(data_file::incomplete);
-        QTest::newRow("calibration, nobody asked") << 1 << none << none << true << -1 << false << declined;
-        QTest::newRow("calibration, No") << 1 << none << none << true << 0 << true << declined;
-        QTest::newRow("calibration, Yes") << 1 << none << none << true << 1 << true << imported;
-        QTest::newRow("calibration, none in force") << 1 << none << none << false << 0 << false << imported;
+                                              << true << 1 << false << int(data_file::incomplete);
+        QTest::newRow("calibration, nobody asked") << 1 << none << none << true << true << -1 << false << declined;
+        QTest::newRow("calibration, No") << 1 << none << none << true << true << 0 << true << declined;
+        QTest::newRow("calibration, Yes") << 1 << none << none << true << true << 1 << true << imported;
+        QTest::newRow("calibration, off but stored, No") << 1 << none << none << false << true << 0 << true << declined;
+        QTest::newRow("calibration, off but stored, nobody asked")
+            << 1 << none << none << false << true << -1 << false << declined;
+        QTest::newRow("calibration, off but stored, Yes") << 1 << none << none << false << true << 1 << true << imported;
+        QTest::newRow("calibration, none in force or stored")
+            << 1 << none << none << false << false << 0 << false << imported;
     }
     void an_import_that_would_drop_the_calibration_asks_first()
     {
@@ -694,6 +703,7 @@ private slots:
         QFETCH(QByteArray, edit_from);
         QFETCH(QByteArray, edit_to);
         QFETCH(bool, cal_on);
+        QFETCH(bool, stored);
         QFETCH(int, answer);
         QFETCH(bool, asked);
         QFETCH(int, status);
@@ -721,6 +731,8 @@ private slots:
         g_cable_setting.cable_rl = 0.13;
         QVERIFY(save_system_setting_all());
         QVERIFY(save_last_cal_file());
+        if (!stored)
+            QVERIFY(QFile::remove(settings_file_path(k_last_cal_file)));
         const QByteArray stored_signal = read_all(settings_file_path(k_signal_setting_file));
         const QByteArray stored_cal = read_all(settings_file_path(k_last_cal_file));
         const QByteArray calibration = cal_data_file::file_text(QStringLiteral("now"));
@@ -1346,6 +1358,103 @@ private slots:
         QTEST(save_import::refusal_line(why), "named");
     }
 
+    // The electronic kit of a real module, whose standards are not ideal (an open of 0.98,
+    // a short of 0.99, a load of 0.0001): the calibration it gives, saved, imports again
+    // under that kit, judged against the module's own standards as the start-up's reader
+    // judges it stored, not against an ideal kit; and a start takes it too.
+    void a_calibration_of_a_real_modules_kit_imports_again()
+    {
+        QTemporaryDir dir;
+        load_default_system_para();
+        QByteArray t = "KIT,\n551,\n1,\n6000,\n";
+        QByteArray x = t;
+        for (int r = 0; r < 551; ++r) {
+            t += "0.98,0,-0.99,0,0.0001,0,\n";
+            for (int st = 0; st < 3; ++st)
+                for (int c = 0; c < 3; ++c)
+                    x += QByteArray::number(g_sim_cal_tables[st][r][c], 'g', 10) + ',';
+            x += "0,0,0,0,0,0,\n";
+        }
+        QVERIFY(write_file_whole(g_data_dir + k_ecal_t_file, t) && write_file_whole(g_data_dir + k_ecal_x_file, x));
+        g_devtest_setting.cal_kit_type = 2;
+        QVERIFY(load_ecal_data());
+        put_cal_on(1);
+        put_cal_standards(1, 1, 1);
+        QVERIFY(save_system_setting_all());
+        QVERIFY(save_last_cal_file());
+        const QString path = dir.filePath(QStringLiteral("cal.csv"));
+        QVERIFY(cal_data_file::write_file(path, QStringLiteral("12-22-2016 14:05")));
+        const cplx a = term(0, 300);
+        calibration_kit asked_with{-3, 0.0, 0.0};
+        const cal_data_file::kit_question ask = [&asked_with](const data_file::sweep_header&, const calibration_kit& kit) {
+            asked_with = kit;
+            return true;
+        };
+        data_file::refusal why;
+        QCOMPARE(int(cal_data_file::import_file(path, ask, &why)), int(data_file::imported));
+        QCOMPARE(asked_with.type, int(k_cal_kit_electronic));
+        QCOMPARE(g_devtest_setting.cal_kit_type, int(k_cal_kit_electronic));
+        QVERIFY(std::abs(term(0, 300) - a) <= 1e-5 * std::abs(a));
+        put_cal_on(false);
+        load_all_setting();
+        QVERIFY(load_last_cal_file());
+    }
+
+    // A calibration file whose numbers were rounded to fewer significant digits than the
+    // six every calibration here is held to (by hand, or by another tool) holds a
+    // calibration all the same: it is refused for what it is, the digits named, not as
+    // damaged, and changes nothing. One whose terms do not follow its standards even at
+    // those digits is damaged.
+    void a_calibration_of_fewer_digits_is_told_as_such_data()
+    {
+        QTest::addColumn<int>("digits");       // the significant digits the numbers are written with
+        QTest::addColumn<bool>("raw_too");     // the raw sweeps rounded as well as the terms
+        QTest::addColumn<bool>("term_off");    // one term 20 % off
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("title");    // the box's first line; empty: imported
+        const int refused = data_file::incomplete;
+        const QString damaged = QStringLiteral("The file is damaged or incomplete");
+        const QString four = QStringLiteral("The file's calibration is written to 4 significant digits, where a "
+                                            "calibration file holds 6");
+        QTest::newRow("terms to 4 digits") << 4 << false << false << refused << four;
+        QTest::newRow("every value to 4 digits") << 4 << true << false << refused << four;
+        QTest::newRow("terms to 4 digits, one 20 % off") << 4 << false << true << refused << damaged;
+        // Within what the bound of six stored digits allows: a calibration like any other.
+        QTest::newRow("terms to 5 digits") << 5 << false << false << int(data_file::imported) << QString();
+    }
+    void a_calibration_of_fewer_digits_is_told_as_such()
+    {
+        QFETCH(int, digits);
+        QFETCH(bool, raw_too);
+        QFETCH(bool, term_off);
+        QFETCH(int, status);
+        QTemporaryDir dir;
+        make_calibration();
+        const QString path = dir.filePath(QStringLiteral("cal.csv"));
+        QVERIFY(cal_data_file::write_file(path, QStringLiteral("12-22-2016 14:05")));
+        QList<QByteArray> lines = read_all(path).split('\n');
+        for (int l = 5; l < 5 + 137; ++l) {
+            QList<QByteArray> f = lines[l].split(',');
+            QCOMPARE(f.size(), 16);
+            for (int k = raw_too ? 0 : 9; k < 15; ++k)
+                f[k] = QByteArray::number(f[k].toDouble(), 'g', digits);
+            if (term_off && l == 60)
+                for (int k : {9, 10}) // A at one point, 20 % of its size off
+                    f[k] = QByteArray::number(f[k].toDouble() * 1.2, 'g', digits);
+            lines[l] = f.join(',');
+        }
+        const QString rounded = write_fixture(dir, lines.join('\n'));
+        const QByteArray in_force = cal_data_file::file_text(QStringLiteral("now"));
+        data_file::refusal why;
+        QTEST(int(cal_data_file::import_file(rounded, answer_yes, &why)), "status");
+        if (status == data_file::imported)
+            return;
+        QTEST(save_import::incomplete_title(why), "title");
+        QCOMPARE(int(why.fault), int(term_off ? data_file::refusal::no_calibration : data_file::refusal::few_digits));
+        QCOMPARE(why.line, 6);
+        QCOMPARE(cal_data_file::file_text(QStringLiteral("now")), in_force);
+    }
+
     // The file holds no velocity: a DTF file whose stop distance its sweep reaches at a
     // higher velocity than the cable's in force is refused for that velocity (which is
     // named, with what it reaches), not for its sweep; one that no velocity reaches is
@@ -1820,6 +1929,8 @@ private slots:
         load_default_system_para();
         g_devtest_setting.cal_kit_type = 2;
         put_cal_on(0);
+        // None in force or stored: nothing is replaced, so nothing is asked.
+        QFile::remove(settings_file_path(k_last_cal_file));
         g_trace_pages[4][1][3] = 9.0;
         std::memset(g_freq_axis, 0, sizeof g_freq_axis);
         QCOMPARE(cal_data_file::import_file(path), data_file::imported);
@@ -1853,6 +1964,7 @@ private slots:
         QVERIFY(cal_data_file::write_file(path, QStringLiteral("12-22-2016 14:05")));
         load_default_system_para();
         put_cal_on(0);
+        QFile::remove(settings_file_path(k_last_cal_file)); // none stored either: nothing asked
         QCOMPARE(int(cal_data_file::import_file(path)), int(data_file::imported));
         QCOMPARE(int(g_cal_on), 1);
         QCOMPARE(g_signal_setting.start_freq, 870.125);

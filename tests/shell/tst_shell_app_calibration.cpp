@@ -84,6 +84,12 @@ bool swept(const QByteArray& text, const QByteArray& points)
 const QByteArray k_replace_question("message Warning: Replace the calibration in force and the kit? | The kit "
                                     "becomes RaroDur in place of Default. The stored calibration is replaced too");
 
+// The question a standard key asks under the electronic kit before the full-band
+// sequence replaces the calibration in force and the kit's files.
+const QByteArray k_full_band_question("message Warning: Replace the calibration in force? | The stored calibration is "
+                                      "replaced too. The RaroDur kit's files are replaced by the standards measured now "
+                                      "over 1 ... 6000 MHz");
+
 // The question or prompt whose trace line is `message`, answered with the panel's Home
 // (Cancel) once it takes keys.
 bool decline(running_program& p, const QByteArray& message)
@@ -466,6 +472,52 @@ bool measure_standard(running_program& p, const char* standard)
            && p.press({key::enter}) && p.wait_for_screen("hidden rvx_calibration_process");
 }
 
+
+// On the calibration screen: Save Data (F4) under the proposed name, the file renamed to
+// `name` in `work`'s CalibrationData, so that the import's list shows the files by name.
+bool calibration_saved_as(running_program& p, const QString& work, const QString& name)
+{
+    const QDir dir(QDir(work).filePath(QStringLiteral("CalibrationData")));
+    const QStringList before = dir.entryList(QDir::Files);
+    if (!(p.press({key::f4}) && p.wait_for_screen("shown rvx_save_import") && p.press({key::enter})
+          && p.answer_waiting_starting(k_finished_box) && p.wait_for_screen("hidden rvx_save_import")))
+        return false;
+    QStringList added = dir.entryList(QDir::Files);
+    for (const QString& file : before)
+        added.removeAll(file);
+    return added.size() == 1 && QFile::rename(dir.filePath(added[0]), dir.filePath(name));
+}
+
+// On the calibration screen: File, Import, the file of list row `row`, OK; the question
+// `question` answered with its OK, then the box that ends the import.
+bool calibration_file_imported(running_program& p, int row, const QByteArray& question)
+{
+    return p.touch_key("rvx_calibration.btnCalibrationFileOp")
+           && p.wait_for_screen("page rvx_calibration.sWidCalibrationRightMenu 1")
+           && p.touch_key("rvx_calibration.btnCalibrationFileImportData") && p.wait_for_screen("shown rvx_save_import")
+           && p.touch_row("rvx_save_import.strGridSaveImportFile", row) && p.touch_key("rvx_save_import.btnSaveImportOK")
+           && p.answer_ok(question) && p.answer_waiting_starting(k_finished_box)
+           && p.wait_for_screen("hidden rvx_save_import") && p.touch_key("rvx_calibration.btnCalibrationFileBack")
+           && p.wait_for_screen("page rvx_calibration.sWidCalibrationRightMenu 0");
+}
+
+// On the calibration screen with no calibration in force and one stored that its kit and
+// sweep would bring back: the first standard asks `question` first, which is agreed
+// to; then the three standards measured.
+bool measure_standards_replacing(running_program& p, const QByteArray& question)
+{
+    return p.touch_key("rvx_calibration.btnCalibrationOpen") && p.answer_ok(question)
+           && p.wait_for_screen("shown rvx_message_box") && p.box_takes_keys() && p.press({key::enter})
+           && p.wait_for_screen("hidden rvx_calibration_process")
+           && measure_standard(p, "rvx_calibration.btnCalibrationShort")
+           && measure_standard(p, "rvx_calibration.btnCalibration50oms");
+}
+
+// The question before a new calibration replaces the one stored for the default sweep
+// under the Default kit, off now.
+const QByteArray k_stored_default_goes("The calibration stored for 1 - 6000 MHz, 551 points, Default is replaced: it "
+                                       "does not come back");
+
 } // namespace
 
 class tst_shell_app_calibration : public QObject {
@@ -797,6 +849,8 @@ private slots:
         QVERIFY(p.answer_ok(k_replace_question));
         QVERIFY(p.wait_for_screen("hidden rvx_calibration_ecal_process"));
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationOpen"));
+        // The full-band sequence would replace the calibration and the kit's files: asked.
+        QVERIFY2(p.answer_ok(k_full_band_question), p.why(2000).constData());
         for (const char* standard : {"Open", "Short", "Load"})
             QVERIFY2(decline(p, QByteArray("message Tip: Please connect the '") + standard + "' calibration | "),
                      p.why(2000).constData());
@@ -848,6 +902,7 @@ private slots:
         QVERIFY(p.start(work.path()));
         QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationOpen"));
+        QVERIFY2(p.answer_ok(k_full_band_question), p.why(2000).constData());
         for (const char* standard : {"Open", "Short", "Load"}) {
             QVERIFY2(p.answer(QByteArray("message Tip: Please connect the '") + standard + "' calibration | "),
                      p.why(2000).constData());
@@ -1789,14 +1844,15 @@ private slots:
                      p.why(2000).constData());
             // Still standing when the old countdown would have closed it: it runs none.
             QVERIFY2(p.answer_waiting_starting("message Tip: File Operation Finished | "), p.why(2000).constData());
-            QVERIFY2(p.log.contains(".csv was imported: it replaced the calibration in force and its sweep. The "
+            // The sweep in force is the file's: only the calibration and the kit changed.
+            QVERIFY2(p.log.contains(".csv was imported: it replaced the calibration in force. The "
                                     "calibration kit is now " + kit + ", in place of RaroDur\n"),
                      p.why(2000).constData());
             QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
             QVERIFY(p.touch_key("rvx_calibration.btnCalibrationFileBack"));
             QVERIFY(p.wait_for_screen("page rvx_calibration.sWidCalibrationRightMenu 0"));
-            // The kit in force touched (Default) or left (User Define, whose key would
-            // choose -20 / -20) and Ok: no change, so the calibration stays.
+            // The kit in force touched (Default) or left as it is (User Define) and Ok: no
+            // change, so the calibration stays.
             QVERIFY2(phase == 0 ? calibration_parameter_key(p, "rbCalKitPNA")
                                 : open_calibration_parameter(p) && p.touch_key("rvx_calibration_set.btnCalibrationSetOK")
                                       && p.wait_for_screen("hidden rvx_calibration_set"),
@@ -1835,7 +1891,7 @@ private slots:
                              "MHz, 551 points"),
                  p.why(2000).constData());
         QVERIFY2(p.answer_waiting_starting(k_finished_box), p.why(2000).constData());
-        QVERIFY2(p.log.contains(".csv was imported: it replaced the calibration in force and its sweep\n"),
+        QVERIFY2(p.log.contains(".csv was imported: it replaced the calibration in force\n"),
                  p.why(2000).constData());
         QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationFileBack"));
@@ -1848,11 +1904,12 @@ private slots:
         QVERIFY2(off < 1e-4, qPrintable(QString::number(off)));
     }
 
-    // The same calibration imported under the Default kit, which no kit here reproduces
-    // it with: the import says so, and Load pressed then is refused with its reason; its
-    // Cancel leaves the imported calibration as it was. Its OK turns the calibration off
-    // and measures Load first: with Open and Short it makes a calibration of the kit in
-    // force.
+    // The same calibration imported under the Default kit after other User Define phases
+    // (30 / -20) were typed, so that no kit here reproduces it: the import asks, as it
+    // replaces the calibration stored under its own kit, and says so; Load pressed then is
+    // refused with its reason; its Cancel leaves the imported calibration as it was. Its
+    // OK turns the calibration off and measures Load first: with Open and Short it makes a
+    // calibration of the kit in force.
     void an_imported_calibration_of_a_kit_not_found_takes_no_standard_alone()
     {
         QTemporaryDir work;
@@ -1863,12 +1920,20 @@ private slots:
         QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
         const QList<QByteArray> made = user_defined_calibration_saved(p, work.path(), 40);
         QVERIFY2(!made.isEmpty(), p.why(2000).constData());
-        QVERIFY2(calibration_parameter_key(p, "rbCalKitPNA", true), p.why(2000).constData());
+        QVERIFY(open_calibration_parameter(p));
+        QVERIFY(p.type_frequency("rvx_calibration_set.edtCalibrationInitPhase_Open", 30));
+        QVERIFY(p.touch_keys({"rvx_calibration_set.rbCalKitPNA", "rvx_calibration_set.btnCalibrationSetOK"}));
+        QVERIFY2(p.agree_calibration_off() && p.wait_for_screen("hidden rvx_calibration_set"), p.why(2000).constData());
         QVERIFY(import_first_calibration_file(p));
+        const QByteArray not_found("No kit here reproduces its terms, so no standard can be measured alone over it: "
+                                   "measure all three standards");
+        QVERIFY2(p.answer_ok("message Warning: Replace the stored calibration? | The file's calibration: 1 - 6000 MHz, "
+                             "551 points. The calibration stored for 1 - 6000 MHz, 551 points, User Define (40 / -20) "
+                             "is replaced: it does not come back. " + not_found),
+                 p.why(2000).constData());
         QVERIFY2(p.answer_waiting_starting(k_finished_box), p.why(2000).constData());
-        QVERIFY2(p.log.contains(".csv was imported: it replaced the calibration in force and its sweep. No kit here "
-                                "reproduces its terms, so no standard can be measured alone over it: measure all "
-                                "three standards\n"),
+        QVERIFY2(p.log.contains(".csv was imported: it replaced the stored calibration, and is in force. " + not_found
+                                + "\n"),
                  p.why(2000).constData());
         QVERIFY(p.wait_for_screen("hidden rvx_save_import"));
         QVERIFY(p.touch_key("rvx_calibration.btnCalibrationFileBack"));
@@ -2044,6 +2109,163 @@ private slots:
         QVERIFY(p.end_by_sigterm());
         QVERIFY(!p.log.contains("shown rvx_calibration_ecal_process"));
         QCOMPARE(bytes_of(settings_file(work.path(), "ecal_dataT.csv")), kit_t);
+    }
+
+    // Calibrated with the Default kit and saved; then User Define chosen in Calibration
+    // Parameter, which turns the calibration off while the one measured stays stored (it
+    // comes back under its kit). An import of a calibration file replaces that stored
+    // calibration: it asks first, naming it, and "=" (Cancel) keeps last_cal_file.csv and
+    // the kit byte for byte; OK takes the file and its box says it replaced the stored
+    // calibration, not one in force, and names no sweep change.
+    void an_import_over_a_stored_calibration_turned_off_asks_first()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(QDir(work.path()).mkpath(QStringLiteral("CalibrationData")));
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
+        QVERIFY2(p.measure_standards(), p.why(2000).constData());
+        QVERIFY2(calibration_saved_as(p, work.path(), QStringLiteral("a.csv")), p.why(2000).constData());
+        QVERIFY2(calibration_parameter_key(p, "rbCalKitUserDef", true), p.why(2000).constData());
+        const QMap<QString, QByteArray> stored = stored_sweep_and_kit(work.path());
+        QVERIFY(!stored.value("last_cal_file.csv").isEmpty());
+        const QByteArray question("message Warning: Replace the stored calibration and the kit? | The file's "
+                                  "calibration: 1 - 6000 MHz, 551 points, with the Default kit in place of User Define "
+                                  "(-20 / -20). " + k_stored_default_goes);
+        QVERIFY(import_first_calibration_file(p));
+        QVERIFY2(decline(p, question), p.why(2000).constData());
+        QVERIFY(p.touch_key("rvx_save_import.btnSaveImportBack") && p.wait_for_screen("hidden rvx_save_import"));
+        QVERIFY(p.touch_key("rvx_calibration.btnCalibrationFileBack"));
+        QVERIFY(p.wait_for_screen("page rvx_calibration.sWidCalibrationRightMenu 0"));
+        QCOMPARE(stored_sweep_and_kit(work.path()), stored);
+        QVERIFY2(calibration_file_imported(p, 0, question), p.why(2000).constData());
+        QVERIFY2(p.log.contains("a.csv was imported: it replaced the stored calibration, and is in force. The "
+                                "calibration kit is now Default, in place of User Define (-20 / -20)\n"),
+                 p.why(2000).constData());
+        QVERIFY(p.end_by_sigterm());
+        QVERIFY2(starts_calibrated_at_551(work.path()), "a restart after the import");
+    }
+
+    // The User Define phases the user typed (40 / -20) and a calibration made with them;
+    // then a calibration file of the Default kit imported, which brings that kit. The
+    // phases typed stay the user's: the User Define key of Calibration Parameter brings
+    // them back, and the user's own User Define file, imported after, is found made with
+    // them (not "no kit found"), so Load is measured again alone over it.
+    void an_import_of_the_default_kit_keeps_the_typed_user_phases()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(QDir(work.path()).mkpath(QStringLiteral("CalibrationData")));
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
+        QVERIFY2(p.measure_standards(), p.why(2000).constData());
+        QVERIFY2(calibration_saved_as(p, work.path(), QStringLiteral("a_default.csv")), p.why(2000).constData());
+        QVERIFY(open_calibration_parameter(p) && p.touch_key("rvx_calibration_set.rbCalKitUserDef"));
+        QVERIFY(p.type_frequency("rvx_calibration_set.edtCalibrationInitPhase_Open", 40));
+        QVERIFY(p.touch_key("rvx_calibration_set.btnCalibrationSetOK"));
+        QVERIFY2(p.agree_calibration_off() && p.wait_for_screen("hidden rvx_calibration_set"), p.why(2000).constData());
+        QVERIFY2(measure_standards_replacing(p, "message Warning: Replace the stored calibration? | "
+                                                    + k_stored_default_goes
+                                                    + ". The new one takes its place once Open, Short and Load are "
+                                                      "measured"),
+                 p.why(2000).constData());
+        QVERIFY2(calibration_saved_as(p, work.path(), QStringLiteral("b_user.csv")), p.why(2000).constData());
+        // The list shows the newest first: the User Define file, then the Default one.
+        for (const char* name : {"a_default.csv", "b_user.csv"}) {
+            QFile f(QDir(work.path()).filePath(QStringLiteral("CalibrationData/") + QLatin1String(name)));
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(QDateTime(QDate(2020, 1, name[0] == 'a' ? 1 : 2), QTime(10, 0)),
+                                  QFileDevice::FileModificationTime));
+        }
+
+        QVERIFY2(calibration_file_imported(p, 1, "message Warning: Replace the calibration in force and the kit? | The "
+                                                 "file's calibration: 1 - 6000 MHz, 551 points, with the Default kit in "
+                                                 "place of User Define (40 / -20)"),
+                 p.why(2000).constData());
+        // The User Define key brings the typed phases back: Ok asks to change to them.
+        QVERIFY(open_calibration_parameter(p) && p.touch_key("rvx_calibration_set.rbCalKitUserDef"));
+        QVERIFY(p.touch_key("rvx_calibration_set.btnCalibrationSetOK"));
+        QVERIFY2(decline(p, "message Warning: Change the kit to User Define (40 / -20)? | The calibration in force goes "
+                            "off"),
+                 p.why(2000).constData());
+        QVERIFY(p.touch_key("rvx_calibration_set.btnCalibrationSetBack") && p.wait_for_screen("hidden rvx_calibration_set"));
+
+        QVERIFY2(calibration_file_imported(p, 0, "message Warning: Replace the calibration in force and the kit? | The "
+                                                 "file's calibration: 1 - 6000 MHz, 551 points, with the User Define "
+                                                 "(40 / -20) kit in place of Default"),
+                 p.why(2000).constData());
+        QVERIFY2(measure_standard(p, "rvx_calibration.btnCalibration50oms"), p.why(2000).constData());
+        QVERIFY(p.end_by_sigterm());
+        QVERIFY(!p.log.contains("No kit here reproduces"));
+        QSettings stored(settings_file(work.path(), "DevTestSetting.ini"), QSettings::IniFormat);
+        QCOMPARE(stored.value(QStringLiteral("DevTest-Setting/CalKitType")).toInt(), 1);
+        QCOMPARE(stored.value(QStringLiteral("DevTest-Setting/CalIninPhaseOpen")).toDouble(), 40.0);
+        QCOMPARE(stored.value(QStringLiteral("DevTest-Setting/CalIninPhaseShort")).toDouble(), -20.0);
+    }
+
+    // A calibration made under each kit, saved, and imported again reads back as it was
+    // saved: asked, taken under the same kit, its box naming no sweep change, in force and
+    // after a restart. The electronic kit's row holds a real module's standards (an open of
+    // 0.98, a load of 0.0001): its calibration was solved against them, not an ideal kit.
+    // (The simulated module's own standards are the Default kit's: its calibration files
+    // are Default ones by their numbers.)
+    void a_saved_calibration_imports_again_under_its_kit_data()
+    {
+        QTest::addColumn<int>("kit"); // 0 Default, 1 User Define 40 / -20, 2 the electronic kit of a real module
+        QTest::newRow("Default") << 0;
+        QTest::newRow("User Define 40 / -20") << 1;
+        QTest::newRow("RaroDur, a real module's standards") << 2;
+    }
+    void a_saved_calibration_imports_again_under_its_kit()
+    {
+        QFETCH(int, kit);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(QDir(work.path()).mkpath(QStringLiteral("CalibrationData")));
+        QVERIFY(QDir(work.path()).mkpath(QStringLiteral("MeasureData")));
+        running_program p;
+        if (kit == 2) {
+            QVERIFY(calibrated_device_with_kit_files(work.path()));
+            QList<QByteArray> lines = bytes_of(settings_file(work.path(), "ecal_dataT.csv")).split('\n');
+            QCOMPARE(lines.size(), 4 + 551 + 1);
+            for (int i = 0; i < 551; ++i) {
+                QList<QByteArray> f = lines[4 + i].split(',');
+                for (int c : {0, 1})
+                    f[c] = QByteArray::number(f[c].toDouble() * 0.98, 'g', 6);
+                f[4] = "0.0001";
+                f[5] = "0";
+                lines[4 + i] = f.join(',');
+            }
+            QVERIFY(write_file(settings_file(work.path(), "ecal_dataT.csv"), lines.join('\n')));
+            QVERIFY2(tick_the_electronic_kit(p, work.path()), p.why(2000).constData());
+            QVERIFY2(p.answer_ok(k_replace_question), p.why(2000).constData());
+            QVERIFY(p.touch_key("rvx_calibration_set.btnCalibrationSetOK") && p.wait_for_screen("hidden rvx_calibration_set"));
+        } else {
+            QVERIFY(p.start(work.path()));
+            QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
+            if (kit == 1) {
+                QVERIFY(open_calibration_parameter(p) && p.touch_key("rvx_calibration_set.rbCalKitUserDef"));
+                QVERIFY(p.type_frequency("rvx_calibration_set.edtCalibrationInitPhase_Open", 40));
+                QVERIFY(p.touch_key("rvx_calibration_set.btnCalibrationSetOK"));
+                QVERIFY(p.wait_for_screen("hidden rvx_calibration_set"));
+            }
+            QVERIFY2(p.measure_standards(), p.why(2000).constData());
+        }
+        QVERIFY2(calibration_saved_as(p, work.path(), QStringLiteral("saved.csv")), p.why(2000).constData());
+        const QByteArray devtest = bytes_of(settings_file(work.path(), "DevTestSetting.ini"));
+        QVERIFY2(calibration_file_imported(p, 0, "message Warning: Replace the calibration in force? | The file's "
+                                                 "calibration: 1 - 6000 MHz, 551 points"),
+                 p.why(2000).constData());
+        QVERIFY2(p.log.contains("saved.csv was imported: it replaced the calibration in force\n"), p.why(2000).constData());
+        QVERIFY(p.touch_key("rvx_calibration.btnCalibrationHome") && p.wait_for_screen("hidden rvx_calibration"));
+        QVERIFY(open_measurement(p, "rvx_main.btnMeasureFrequencyRL"));
+        QVERIFY2(sweeps_calibrated_at_551(p, work.path()), "after the import");
+        QVERIFY(p.end_by_sigterm());
+        // The kit as it was: the import wrote it as it found it.
+        QCOMPARE(bytes_of(settings_file(work.path(), "DevTestSetting.ini")), devtest);
+        QVERIFY2(starts_calibrated_at_551(work.path()), "a restart after the import");
     }
 };
 

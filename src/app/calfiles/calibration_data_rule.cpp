@@ -29,16 +29,18 @@ constexpr double k_single_step = 1.2e-7;
 // First-order bounds taken three times over.
 constexpr double k_bound_margin = 3.0;
 
-double part_error(cplx z)
+double part_error(cplx z, double digits = k_six_digits)
 {
-    return k_six_digits * (std::fabs(z.real()) + std::fabs(z.imag()));
+    return digits * (std::fabs(z.real()) + std::fabs(z.imag()));
 }
 
 
 // The standards the terms make of the raw sweeps, T = (X - B) / (A - C X), each against
 // the kit's standard at every point: by modulus alone (`modulus_only`), or as a complex
 // value. The kit as calibration_terms_follow_raw takes it.
-bool terms_make_kit(const double* raw, const double* terms, int n, const double* kit, bool modulus_only)
+// `digits`: half a unit in the last significant digit the numbers were written with.
+bool terms_make_kit(const double* raw, const double* terms, int n, const double* kit, bool modulus_only,
+                    double digits = k_six_digits)
 {
     if (n < 1 || !stored_cal_term_range().holds_all(terms, 6 * n))
         return false;
@@ -55,13 +57,13 @@ bool terms_make_kit(const double* raw, const double* terms, int n, const double*
             // How far the stored numbers let the measured reflection and the standard
             // the terms make of it move.
             const double dx = std::abs(x)
-                              * (k_six_digits * (1.0 + db * std::fabs(gain) + k_deg * std::fabs(phase))
+                              * (digits * (1.0 + db * std::fabs(gain) + k_deg * std::fabs(phase))
                                  + 4.0 * k_single_step);
             const cplx num = x - b;
             const cplx den = a - c * x;
             const cplx t = num / den;
-            const double dnum = dx + part_error(b);
-            const double dden = part_error(a) + part_error(c) * std::abs(x) + std::abs(c) * dx;
+            const double dnum = dx + part_error(b, digits);
+            const double dden = part_error(a, digits) + part_error(c, digits) * std::abs(x) + std::abs(c) * dx;
             const double tolerance = k_bound_margin * (dnum + std::abs(t) * dden) / std::abs(den);
             // A = C X divides by zero whatever is measured; written so that NaN and
             // infinities fail.
@@ -80,6 +82,14 @@ bool terms_make_kit(const double* raw, const double* terms, int n, const double*
 bool calibration_terms_follow_raw(const double* raw, const double* terms, int n, const double* kit)
 {
     return terms_make_kit(raw, terms, n, kit, true);
+}
+
+bool calibration_terms_follow_raw_to_digits(const double* raw, const double* terms, int n, int digits,
+                                            const double* kit)
+{
+    if (digits < 1 || digits > 6)
+        return false;
+    return terms_make_kit(raw, terms, n, kit, true, 0.5 * std::pow(10.0, 1 - digits));
 }
 
 bool calibration_terms_solved_with_kit(const double* raw, const double* terms, int n, const double* kit)

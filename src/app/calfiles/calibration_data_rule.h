@@ -27,6 +27,12 @@ bool calibration_data_usable(const double* raw, const double* terms, int n, cons
 // stored_cal_term_range.
 bool calibration_terms_follow_raw(const double* raw, const double* terms, int n, const double* kit = nullptr);
 
+// The same for numbers written to `digits` significant digits (1 to 6) in place of six:
+// how a calibration file of fewer digits than the program writes is told from a damaged
+// one. Six gives calibration_terms_follow_raw.
+bool calibration_terms_follow_raw_to_digits(const double* raw, const double* terms, int n, int digits,
+                                            const double* kit = nullptr);
+
 // Whether terms A, B, C are the ones a given kit solves to from the raw sweeps (same
 // layout; `kit` as above, 6 columns of n, never null). Three measured standards and the
 // three standards they stand for fix a one-port correction, so the terms are that kit's

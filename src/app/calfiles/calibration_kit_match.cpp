@@ -37,9 +37,9 @@ calibration_kit kit_reproducing_terms(const double* raw, const double* terms, do
     };
     if (solved_with(manual_kit_standards(start, stop, n, k_default_kit.open_phase, k_default_kit.short_phase)))
         return k_default_kit;
-    // The phases the settings keep are the user's last, under whichever type: the
-    // electronic kit leaves them as they were.
-    const calibration_kit user{1, g_devtest_setting.cal_open_phase, g_devtest_setting.cal_short_phase};
+    // The phases the user typed last, under whichever type: the electronic kit leaves
+    // them in force, and a Default kit put in force keeps them aside.
+    const calibration_kit user = user_defined_kit();
     if (!same_calibration_kit(user, {1, k_default_kit.open_phase, k_default_kit.short_phase})
         && solved_with(manual_kit_standards(start, stop, n, user.open_phase, user.short_phase)))
         return user;

@@ -12,7 +12,8 @@ std::vector<double> manual_kit_standards(double start, double stop, int n, doubl
 
 // The kit whose standards the raw sweeps solve to the terms with
 // (calibration_terms_solved_with_kit), among the kits this instrument knows, in this
-// order: the Default kit, the User Define kit of the phases in force (when they are not
+// order: the Default kit, the User Define kit of the phases the user typed last
+// (user_defined_kit of calibration_kits.h; when they are not
 // the Default's, whatever type is in force), the electronic kit of the stored kit files
 // (when they reach start..stop). `raw` and `terms` as calibration_data_usable takes them
 // (9 and 6 columns of n). {k_cal_kit_unknown, 0, 0} when none does; an electronic kit

@@ -17,6 +17,15 @@ calibration_kit calibration_kit_in_force();
 // calibration comes from its two files alone, the kit model it stored included: the
 // manual kit's phases play no part in it, and its record holds none (0, 0).
 calibration_kit calibration_kit_recorded();
+// The User Define kit of the phases the user typed last (user_open_phase,
+// user_short_phase): the phases in force when they are a User Define kit's, else the ones
+// kept while another kit is in force (both -20 until any were typed).
+calibration_kit user_defined_kit();
+// Puts `kit` into force: its type and, for a manual kit, its phases. User Define phases in
+// force that it replaces (by Default's) are kept as the user's (user_defined_kit), and a
+// User Define kit put in force is kept so too. The electronic kit leaves the manual
+// phases as they are. Stores nothing.
+void put_calibration_kit_in_force(const calibration_kit& kit);
 // One kit: the same type (a kit type, never unrecorded or unknown) and, for the manual
 // kits, the same phases as the settings keep them (same_as_written). Two electronic kits
 // are one whatever phases they carry (records of earlier versions carry the manual ones).
@@ -33,3 +42,12 @@ void take_unrecorded_calibration_kit();
 // force (another kit or sweep in force) is still the user's: what replaces it asks.
 bool calibration_stored_under_a_kit();
 
+
+// --- what a new calibration replaces -------------------------------------------------
+// A new calibration, made (the standards, the full-band sequence, Ecal) or brought in (a
+// calibration file, the electronic kit chosen), is stored over the last calibration: it
+// replaces the calibration in force, which is stored too; else a stored one that its own
+// kit and sweep bring back (calibration_stored_under_a_kit), in force or not; else none.
+// The one rule every such path asks by: unless none, it asks first, and says which.
+enum class calibration_replaced { none, stored, in_force };
+calibration_replaced calibration_a_new_one_replaces();

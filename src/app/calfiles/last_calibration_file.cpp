@@ -243,6 +243,19 @@ bool take_last_cal_file(last_cal_outcome* found, bounded_read* read_as)
 }
 } // namespace
 
+bool stored_calibration_sweep(double* start, double* stop, int* points_index)
+{
+    QByteArray bytes;
+    if (!read_file_within(settings_file_path(k_last_cal_file), k_cal_file_max_bytes, &bytes))
+        return false;
+    const QVector<QStringList> table = parse_csv_table(bytes, 3, 15);
+    bool start_ok = false, stop_ok = false, index_ok = false;
+    *start = csv_cell_number(table, 0, 0, &start_ok);
+    *stop = csv_cell_number(table, 1, 0, &stop_ok);
+    *points_index = csv_cell_text(table, 2, 0).toInt(&index_ok, 10);
+    return table.size() >= 3 && start_ok && stop_ok && index_ok && *points_index >= 0 && *points_index < 4;
+}
+
 bool load_last_cal_file(last_cal_outcome* outcome, bounded_read* read)
 {
     last_cal_outcome found = last_cal_outcome::damaged;

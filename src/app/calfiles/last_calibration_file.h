@@ -36,3 +36,8 @@ enum class last_cal_outcome { taken, missing, other_sweep, other_kit, damaged };
 // was read (its size, or why it was not: read_file_within).
 bool load_last_cal_file(last_cal_outcome* outcome = nullptr, bounded_read* read = nullptr);
 
+
+// The sweep the stored calibration was made over, as its first three lines give it:
+// start and stop (MHz) and the points index. False when there is none, or those lines
+// cannot be read as a sweep. Reads only.
+bool stored_calibration_sweep(double* start, double* stop, int* points_index);

@@ -74,6 +74,8 @@ QVector<field> devtest_fields(devtest_setting& d)
                         f_int("/CalKitType", &d.cal_kit_type, k_cal_kit_range),
                         f_num("/CalIninPhaseOpen", &d.cal_open_phase, k_kit_phase_range),
                         f_num("/CalIninPhaseShort", &d.cal_short_phase, k_kit_phase_range),
+                        f_num("/CalUserPhaseOpen", &d.user_open_phase, k_kit_phase_range),
+                        f_num("/CalUserPhaseShort", &d.user_short_phase, k_kit_phase_range),
                         f_flag("/CalSmoothEnable", &d.cal_smooth_enable),
                         f_flag("/MeasureSmoothEnable", &d.measure_smooth_enable),
                         f_flag("/MeasureAverageEnable", &d.measure_average_enable)};

@@ -90,6 +90,8 @@ devtest_setting devtest_setting_defaults()
     devtest_setting d{};
     d.cal_open_phase = 12.0;
     d.cal_short_phase = 12.0;
+    d.user_open_phase = -20.0;
+    d.user_short_phase = -20.0;
     d.start_distance = 0.0;
     d.end_distance = 4.0;
     d.window_index = 0;

@@ -62,6 +62,10 @@ struct devtest_setting {
     uint8_t measure_average_enable;
     int32_t measure_scale_type[5];
     scale_range_t scale_range[5];
+    // The User Define phases the user last had in force, kept while another kit is: a kit
+    // a calibration file brings, or Default chosen, does not erase what was typed.
+    double user_open_phase;
+    double user_short_phase;
 };
 
 // A calibration kit: its type (as cal_kit_type) and the phases of its open and short.

@@ -164,22 +164,6 @@
         <translation>无法写入截图</translation>
     </message>
     <message>
-        <source>Replace the calibration in force?</source>
-        <translation>替换当前使用的校准吗？</translation>
-    </message>
-    <message>
-        <source>The stored calibration is replaced too</source>
-        <translation>已保存的校准也将被替换</translation>
-    </message>
-    <message>
-        <source>Replace the stored calibration?</source>
-        <translation>替换已保存的校准吗？</translation>
-    </message>
-    <message>
-        <source>It comes back when its kit and sweep are chosen again; the new calibration takes its place</source>
-        <translation>重新选择其校准件和扫描范围时它会恢复；新的校准将取代它</translation>
-    </message>
-    <message>
         <source>The standards measured make no calibration</source>
         <translation>所测标准件无法构成校准</translation>
     </message>
@@ -200,20 +184,24 @@
         <translation>校准件将由 %1 改为 RaroDur</translation>
     </message>
     <message>
-        <source>Replace the calibration in force and the kit?</source>
-        <translation>替换当前使用的校准和校准件吗？</translation>
-    </message>
-    <message>
-        <source>Replace the stored calibration and the kit?</source>
-        <translation>替换已保存的校准和校准件吗？</translation>
-    </message>
-    <message>
         <source>This standard cannot be measured alone over the calibration in force</source>
         <translation>不能在当前使用的校准上单独测量此校准标准</translation>
     </message>
     <message>
         <source>No kit here reproduces its terms: measure all three standards. %1 turns the calibration off and measures this one first</source>
         <translation>此处没有校准件能重现其校准项：请测量全部三个校准标准。%1将关闭校准并先测量此标准</translation>
+    </message>
+    <message>
+        <source>The kit then reaches %1 ... %2 MHz only: a sweep beyond it takes another Ecal</source>
+        <translation>校准件随后仅覆盖 %1 ... %2 MHz：超出此范围的扫描需要再做一次 Ecal</translation>
+    </message>
+    <message>
+        <source>The RaroDur kit's files are replaced by the standards measured now over 1 ... 6000 MHz</source>
+        <translation>RaroDur 校准件文件将被现在在 1 ... 6000 MHz 上测量的校准件取代</translation>
+    </message>
+    <message>
+        <source>The new one takes its place once Open, Short and Load are measured</source>
+        <translation>测量 Open、Short 和 Load 之后，新的校准将取代它</translation>
     </message>
 </context>
 <context>

@@ -164,22 +164,6 @@
         <translation>No se pudo guardar la captura</translation>
     </message>
     <message>
-        <source>Replace the calibration in force?</source>
-        <translation>¿Reemplazar la calibración en uso?</translation>
-    </message>
-    <message>
-        <source>The stored calibration is replaced too</source>
-        <translation>También se reemplaza la calibración guardada</translation>
-    </message>
-    <message>
-        <source>Replace the stored calibration?</source>
-        <translation>¿Reemplazar la calibración guardada?</translation>
-    </message>
-    <message>
-        <source>It comes back when its kit and sweep are chosen again; the new calibration takes its place</source>
-        <translation>Vuelve al elegir de nuevo su kit y su barrido; la nueva calibración ocupa su lugar</translation>
-    </message>
-    <message>
         <source>The standards measured make no calibration</source>
         <translation>Los estándares medidos no dan una calibración</translation>
     </message>
@@ -200,20 +184,24 @@
         <translation>El kit pasa a ser RaroDur en lugar de %1</translation>
     </message>
     <message>
-        <source>Replace the calibration in force and the kit?</source>
-        <translation>¿Reemplazar la calibración en uso y el kit?</translation>
-    </message>
-    <message>
-        <source>Replace the stored calibration and the kit?</source>
-        <translation>¿Reemplazar la calibración guardada y el kit?</translation>
-    </message>
-    <message>
         <source>This standard cannot be measured alone over the calibration in force</source>
         <translation>Este estándar no se puede medir solo sobre la calibración en uso</translation>
     </message>
     <message>
         <source>No kit here reproduces its terms: measure all three standards. %1 turns the calibration off and measures this one first</source>
         <translation>Ningún kit de aquí reproduce sus términos: mida los tres estándares. %1 desactiva la calibración y mide este primero</translation>
+    </message>
+    <message>
+        <source>The kit then reaches %1 ... %2 MHz only: a sweep beyond it takes another Ecal</source>
+        <translation>El kit cubrirá entonces solo %1 ... %2 MHz: un barrido más allá requiere otra Ecal</translation>
+    </message>
+    <message>
+        <source>The RaroDur kit's files are replaced by the standards measured now over 1 ... 6000 MHz</source>
+        <translation>Los archivos del kit RaroDur se reemplazan por los estándares medidos ahora en 1 ... 6000 MHz</translation>
+    </message>
+    <message>
+        <source>The new one takes its place once Open, Short and Load are measured</source>
+        <translation>La nueva ocupa su lugar una vez medidos Open, Short y Load</translation>
     </message>
 </context>
 <context>

@@ -448,6 +448,39 @@
         <comment>the file saved, then the trace it holds</comment>
         <translation>%1。%2</translation>
     </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>the file's calibration, then what it replaces</comment>
+        <translation>%1。%2</translation>
+    </message>
+    <message>
+        <source>%1 was imported: it replaced the calibration in force</source>
+        <translation>已导入 %1：它替换了当前的校准</translation>
+    </message>
+    <message>
+        <source>%1 was imported: it replaced the stored calibration, and its sweep is in force</source>
+        <translation>已导入 %1：它替换了已保存的校准，其扫描设置现已生效</translation>
+    </message>
+    <message>
+        <source>%1 was imported: it replaced the stored calibration, and is in force</source>
+        <translation>已导入 %1：它替换了已保存的校准，现已生效</translation>
+    </message>
+    <message>
+        <source>%1 was imported: it is the calibration in force, and its sweep</source>
+        <translation>已导入 %1：它现为当前的校准，其扫描设置亦然</translation>
+    </message>
+    <message>
+        <source>%1 was imported: it is the calibration in force</source>
+        <translation>已导入 %1：它现为当前的校准</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: the program holds every calibration to 6 digits, and a start would refuse this one stored. Its raw sweeps alone (the first 9 values of each row) import, solved with the Default kit</source>
+        <translation>未导入任何内容：本程序以 6 位有效数字保存每个校准，保存此校准后下次启动会拒绝它。仅含原始扫描（每行前 9 个值）的文件可以导入，并用 Default 校准件求解</translation>
+    </message>
+    <message>
+        <source>The file's calibration is written to %1 significant digits, where a calibration file holds %2</source>
+        <translation>文件中的校准以 %1 位有效数字写入，而校准文件应为 %2 位</translation>
+    </message>
 </context>
 <context>
     <name>rvx_preview_screen</name>

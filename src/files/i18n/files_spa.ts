@@ -448,6 +448,39 @@
         <comment>the file saved, then the trace it holds</comment>
         <translation>%1. %2</translation>
     </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>the file's calibration, then what it replaces</comment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1 was imported: it replaced the calibration in force</source>
+        <translation>Se importó %1: sustituyó la calibración vigente</translation>
+    </message>
+    <message>
+        <source>%1 was imported: it replaced the stored calibration, and its sweep is in force</source>
+        <translation>Se importó %1: sustituyó la calibración guardada, y su barrido está vigente</translation>
+    </message>
+    <message>
+        <source>%1 was imported: it replaced the stored calibration, and is in force</source>
+        <translation>Se importó %1: sustituyó la calibración guardada, y está vigente</translation>
+    </message>
+    <message>
+        <source>%1 was imported: it is the calibration in force, and its sweep</source>
+        <translation>Se importó %1: es la calibración vigente, con su barrido</translation>
+    </message>
+    <message>
+        <source>%1 was imported: it is the calibration in force</source>
+        <translation>Se importó %1: es la calibración vigente</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: the program holds every calibration to 6 digits, and a start would refuse this one stored. Its raw sweeps alone (the first 9 values of each row) import, solved with the Default kit</source>
+        <translation>No se importó nada: el programa guarda cada calibración con 6 cifras, y un arranque rechazaría esta guardada. Sus barridos en bruto solos (los 9 primeros valores de cada fila) se importan, resueltos con el kit Default</translation>
+    </message>
+    <message>
+        <source>The file's calibration is written to %1 significant digits, where a calibration file holds %2</source>
+        <translation>La calibración del archivo está escrita con %1 cifras significativas, donde un archivo de calibración tiene %2</translation>
+    </message>
 </context>
 <context>
     <name>rvx_preview_screen</name>

@@ -440,5 +440,38 @@
         <comment>calibration kit, open and short phase</comment>
         <translation>用户定义 (%1 / %2)</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a calibration's sweep, then its kit</comment>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>Replace the calibration in force and the kit?</source>
+        <translation>替换当前使用的校准和校准件吗？</translation>
+    </message>
+    <message>
+        <source>Replace the calibration in force?</source>
+        <translation>替换当前使用的校准吗？</translation>
+    </message>
+    <message>
+        <source>Replace the stored calibration and the kit?</source>
+        <translation>替换已保存的校准和校准件吗？</translation>
+    </message>
+    <message>
+        <source>Replace the stored calibration?</source>
+        <translation>替换已保存的校准吗？</translation>
+    </message>
+    <message>
+        <source>The stored calibration is replaced too</source>
+        <translation>已保存的校准也将被替换</translation>
+    </message>
+    <message>
+        <source>The stored calibration is replaced: it does not come back</source>
+        <translation>已保存的校准将被替换，且不会恢复</translation>
+    </message>
+    <message>
+        <source>The calibration stored for %1 is replaced: it does not come back</source>
+        <translation>为 %1 保存的校准将被替换，且不会恢复</translation>
+    </message>
 </context>
 </TS>

@@ -440,5 +440,38 @@
         <comment>calibration kit, open and short phase</comment>
         <translation>Definido (%1 / %2)</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a calibration's sweep, then its kit</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Replace the calibration in force and the kit?</source>
+        <translation>¿Reemplazar la calibración en uso y el kit?</translation>
+    </message>
+    <message>
+        <source>Replace the calibration in force?</source>
+        <translation>¿Reemplazar la calibración en uso?</translation>
+    </message>
+    <message>
+        <source>Replace the stored calibration and the kit?</source>
+        <translation>¿Reemplazar la calibración guardada y el kit?</translation>
+    </message>
+    <message>
+        <source>Replace the stored calibration?</source>
+        <translation>¿Reemplazar la calibración guardada?</translation>
+    </message>
+    <message>
+        <source>The stored calibration is replaced too</source>
+        <translation>También se reemplaza la calibración guardada</translation>
+    </message>
+    <message>
+        <source>The stored calibration is replaced: it does not come back</source>
+        <translation>Se reemplaza la calibración guardada: no vuelve</translation>
+    </message>
+    <message>
+        <source>The calibration stored for %1 is replaced: it does not come back</source>
+        <translation>Se reemplaza la calibración guardada para %1: no vuelve</translation>
+    </message>
 </context>
 </TS>
