@@ -39,8 +39,7 @@
 namespace {
 // The screen trace: each reading label's text as it changes ("reading
 // rvx_dlg_power_meter.lblFWD_DPM Forward Power:---"), so that a test driving the
-// running program sees what the screen says was measured, and each sample the trend
-// records ("recorded rvx_dlg_power_meter 3").
+// running program sees what the screen says was measured.
 Q_LOGGING_CATEGORY(lc_reading_trace, "rvx.screens", QtWarningMsg)
 
 int g_tick_ms = 2000;
@@ -401,9 +400,6 @@ void rvx_dlg_power_meter::on_btnStart_clicked()
         busy = false;
         emit sig_set_rcv_mode(false, g_pm_setting.mode_idx);
         hw_set_led(0, false);
-        // Frames stream between the samples: the one that came last was not recorded.
-        show_last_recorded();
-        ui_update();
     }
     set_run_buttons();
 }
@@ -617,7 +613,6 @@ void rvx_dlg_power_meter::do_sig_get_data_done(const pm_protocol::readings& data
         g_pm_series[i].append(QPointF(sample_count - 1, g_pm_setting.records[i].value));
         draw_trend(i);
     }
-    qCInfo(lc_reading_trace, "recorded rvx_dlg_power_meter %d", sample_count);
 }
 
 void rvx_dlg_power_meter::on_btnMode_clicked()
@@ -815,13 +810,6 @@ void rvx_dlg_power_meter::on_btnFileSaveImage_clicked()
     take_screenshot(this, ui->lblTime, 8);
 }
 
-void rvx_dlg_power_meter::show_last_recorded()
-{
-    // What Save Data stores and an import of that file shows.
-    readings_held = pm_take_imported(g_pm_setting, g_pm_series);
-    readings_out_of_range = 0;
-}
-
 void rvx_dlg_power_meter::drop_recording_unless_same_meaning(const pm_setting& before)
 {
     if (pm_same_recording_meaning(before, g_pm_setting))
@@ -841,17 +829,20 @@ void rvx_dlg_power_meter::on_btnSetting_clicked()
     keypad_detach(this);
     auto* dialog = new rvx_dlg_power_meter_set(nullptr);
     dialog->exec();
+    const bool readings_reset = dialog->readings_reset();
     delete dialog;
     keypad_attach(this);
+    // The defaults put zeros in place of the readings: nothing the meter sent, shown as
+    // dashes until it sends again.
+    if (readings_reset) {
+        readings_held = 0;
+        readings_out_of_range = 0;
+    }
     sample_count = 0;
     interval_ticks = 0;
     int mhz = 870;
     GetFrqRangeIndex(&mhz);
     drop_recording_unless_same_meaning(before);
-    // The readings shown are the trend's, whatever the dialog did to the records: its
-    // last sample when it was kept (Default Settings that change nothing keep it), dashes
-    // when it went or there is none.
-    show_last_recorded();
     ui_update();
     if (meter_ready)
         update_timer->start(g_tick_ms);
