@@ -392,10 +392,7 @@ private slots:
         g_signal_setting.points_index = 0;
         g_devtest_setting.cal_kit_type = 0;
         g_devtest_setting.cal_open_phase = g_devtest_setting.cal_short_phase = 12.0;
-        for (int s = 0; s < 3; ++s)
-            for (int c = 0; c < 3; ++c)
-                for (int i = 0; i < 137; ++i)
-                    g_cal_raw[s][c][i] = g_sim_cal_tables[s][i][c];
+        put_reference_standards(137);
         QVERIFY(calculate_abc(1));
         QVERIFY(save_system_setting_all() && save_last_cal_file());
         put_cal_standards(1, 1, 1);

@@ -393,7 +393,8 @@ private slots:
         press(k_key_equal);
         if (taken) {
             QVERIFY(boxes.log.isEmpty());
-            QCOMPARE(screen->limit_points[1].x, 98.3);
+            // Typed as the screen shows the stop, the limit lies at the stop as held.
+            QCOMPARE(screen->limit_points[1].x, 98.25);
         } else {
             QCOMPARE(boxes.boxes(), QStringList{"Error: Minium Input Range: 0 Feet | Maxium Input Range: 98.3 Feet"});
             QCOMPARE(screen->limit_points[1].x, before);

@@ -55,8 +55,9 @@ double check(entry_result* r, double min, double max, double n, int decimals = k
     }
     r->status = entry_refused;
     r->write = write_nothing;
-    r->line1 = generic("Minium Input Range: ") + general_text(min) + r->unit;
-    r->line2 = generic("Maxium Input Range: ") + general_text(max) + r->unit;
+    // The bounds as the screen shows them: a stop held at 98.25 ft reads 98.3 there.
+    r->line1 = generic("Minium Input Range: ") + general_text(shown_bound(min, decimals)) + r->unit;
+    r->line2 = generic("Maxium Input Range: ") + general_text(shown_bound(max, decimals)) + r->unit;
     return n;
 }
 
