@@ -285,27 +285,77 @@ private slots:
                 problems << QStringLiteral("%1 with write %2 refused: %3").arg(sequence_name(s)).arg(n).arg(p);
             r.problems.clear();
         }
-        // Each write of the change's own record refused in turn (the record, its complete
-        // mark, its removal): the change is not undone by a start, which comes up with the
-        // state after it (this run's own measurement), and the rules hold.
+        QDir::setCurrent(home);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // Each write of a change's own record refused in turn, as a disk that takes the change's
+    // files but not that write would (the record itself, its complete mark, its removal):
+    // the change goes on, a start does not undo it but comes up with the state after it
+    // (this run's own measurement), and the rules hold.
+    void a_change_whose_record_write_is_refused_is_not_undone_data()
+    {
+        QTest::addColumn<QList<int>>("setup");
+        QTest::addColumn<int>("change");
+        using s = sequence;
+        const auto row = [](const char* name, std::initializer_list<s> setup, s change) {
+            QList<int> steps;
+            for (s step : setup)
+                steps << int(step);
+            QTest::newRow(name) << steps << int(change);
+        };
+        row("first manual calibration", {}, s::calibrate);
+        row("first Ecal", {s::calibrate}, s::ecal);
+        row("kit ticked from the electronic kit", {s::calibrate, s::ecal}, s::kit_default);
+        row("Load Default under a user kit", {s::kit_user, s::calibrate}, s::load_default);
+    }
+    void a_change_whose_record_write_is_refused_is_not_undone()
+    {
+        QFETCH(QList<int>, setup);
+        QFETCH(int, change);
+        QTemporaryDir disk, saved;
+        QVERIFY(disk.isValid() && saved.isValid());
+        QVERIFY(QDir::setCurrent(disk.path()));
+        std::srand(7u);
+        run r(7);
+        QDir().mkpath(g_data_dir);
+        QFile note(QStringLiteral("user_note.txt"));
+        QVERIFY(note.open(QIODevice::WriteOnly) && note.write("kept as it is\n") > 0);
+        note.close();
+        restart_program();
+        r.top_entries = QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        for (int step : setup) {
+            run_sequence(r, sequence(step));
+            r.steps << r.current;
+        }
+        restart_program();
+        QVERIFY2(copy_tree(disk.path(), saved.path() + QStringLiteral("/disk")), "the disk could not be kept");
+        const sequence s = sequence(change);
+        run_sequence(r, s);
+        restart_program();
+        const QString after_text = state_text(state_in_force());
+        QStringList problems = r.problems;
+        r.problems.clear();
         for (int n = 1; n <= 3; ++n) {
+            const QString at = QStringLiteral("%1 with write %2 of its record refused").arg(sequence_name(s)).arg(n);
             QVERIFY(put_back_disk(saved.path() + QStringLiteral("/disk")));
             restart_program();
             {
-                const write_fault_for_test record_refused(ENOSPC, n, n, k_calibration_change_record.mid(1), false, true);
+                const write_fault_for_test refused(ENOSPC, n, n, k_calibration_change_record.mid(1), false, true);
                 run_sequence(r, s);
             }
             check_all(r);
-            for (const QString& p : r.problems)
-                problems << QStringLiteral("%1 with write %2 of its record refused: %3").arg(sequence_name(s)).arg(n).arg(p);
-            r.problems.clear();
             restart_program();
             const cut_change_undo undo = calibration_change_cut_at_start();
             if (undo.undone || !undo.files_whole())
-                problems << QStringLiteral("%1 with write %2 of its record refused: the start undid it").arg(sequence_name(s)).arg(n);
+                problems << at + QStringLiteral(": the start undid it");
             else if (state_text(state_in_force()) != after_text)
-                problems << QStringLiteral("%1 with write %2 of its record refused: the start came up with %3; after: %4")
-                                .arg(sequence_name(s)).arg(n).arg(state_text(state_in_force()), after_text);
+                problems << at + QStringLiteral(": the start came up with %1; after: %2")
+                                     .arg(state_text(state_in_force()), after_text);
+            check_all(r);
+            for (const QString& p : r.problems)
+                problems << at + QStringLiteral(": ") + p;
+            r.problems.clear();
         }
         QDir::setCurrent(home);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
