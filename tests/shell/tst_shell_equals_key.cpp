@@ -406,7 +406,7 @@ private slots:
         QDir().mkpath(g_data_dir);
         for (const char* folder : {"MeasureData", "mnt/usb"})
             QDir().mkpath(QLatin1String(folder));
-        put_cal_on(1);
+        put_reference_calibration();
     }
     void cleanupTestCase() { stop_dialog_fixture(); }
 
