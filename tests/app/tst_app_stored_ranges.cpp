@@ -202,6 +202,9 @@ QVector<key_rule> key_rules()
         {dev, "/CalKitType", "2", {"-1", "3"}},
         {dev, "/CalIninPhaseOpen", "-360", {"-360.5", "1e308"}},
         {dev, "/CalIninPhaseShort", "360", {"-1e308", "360.5"}},
+        // The User Define phases typed last, kept while another kit is in force.
+        {dev, "/CalUserPhaseOpen", "-360", {"-360.5", "1e308"}},
+        {dev, "/CalUserPhaseShort", "360", {"-1e308", "360.5"}},
         // The kit the stored calibration was measured with (-1 none recorded, -2 unknown).
         {dev, "/CalStoredKitType", "-2", {"-3", "3"}},
         {dev, "/CalStoredPhaseOpen", "-360", {"-360.5", "1e308"}},
@@ -326,7 +329,7 @@ private slots:
         QTest::newRow("user information") << k_user_info_file << 6;
         QTest::newRow("signal") << k_signal_setting_file << 6;
         QTest::newRow("cable") << k_cable_setting_file << 8;
-        QTest::newRow("test/DTF") << k_devtest_setting_file << 27;
+        QTest::newRow("test/DTF") << k_devtest_setting_file << 29;
         QTest::newRow("gain") << k_gain_setting_file << 6;
         QTest::newRow("keywords") << k_keyword_setting_file << 3;
         QTest::newRow("spectrum") << k_spectrum_setting_file << 34;

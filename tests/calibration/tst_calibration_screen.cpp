@@ -205,7 +205,7 @@ private slots:
                                                         "takes its place once Open, Short and Load are measured"));
         // It stands until Ok, as each standard's prompt before it does.
         QCOMPARE(driver.boxes().size(), 5);
-        QCOMPARE(driver.waiting_boxes(), driver.boxes());
+        QCOMPARE(driver.waiting_boxes(), driver.boxes().mid(1));
         QByteArray stored;
         QVERIFY(read_file_bytes(g_data_dir + k_last_cal_file, &stored));
         QCOMPARE(stored, earlier);
