@@ -456,12 +456,12 @@ void drop_keyboard_keys_for(int ms)
 
 qint64 keyboard_clock_now()
 {
-    return key_codes().server_time_known() ? key_codes().server_time_now() : steady_ms();
+    return key_codes().server_time_known() ? key_codes().server_time_now() : std::numeric_limits<qint64>::min();
 }
 
 bool keyboard_pressed_before(const QKeyEvent& key, qint64 clock)
 {
-    if (!key.spontaneous() || key.timestamp() == 0 || !key_codes().server_time_known())
+    if (!key.spontaneous() || key.timestamp() == 0 || clock == std::numeric_limits<qint64>::min())
         return false;
     return qint64(key.timestamp()) < clock;
 }

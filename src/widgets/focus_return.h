@@ -60,10 +60,10 @@ void note_keyboard_closed_box(const QWidget* box);
 // drop_keys_for (keypad_link.h), which calls it, one rule for the panel and the keyboard.
 void drop_keyboard_keys_for(int ms);
 
-// The clock the keyboard's presses are judged on: the X server's time (ms) where it is
-// known, else the program's; and whether the keyboard's press `key` was made before
-// `clock` on it (false for a key the program sent itself, or where the window system
-// gives no time to compare). A box notes the end of its first moment on it, so that a
+// The clock the keyboard's presses are judged on: the X server's time (ms), the least
+// qint64 where it is not known (no X, or no event of the server's seen yet); and whether
+// the keyboard's press `key` was made before `clock` on it (false for a key the program
+// sent itself, or a clock not known). A box notes the end of its first moment on it, so that a
 // press made in that moment is judged as then however late the program reads it.
 qint64 keyboard_clock_now();
 bool keyboard_pressed_before(const QKeyEvent& key, qint64 clock);

@@ -36,6 +36,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 // However a box closes (a key, a touch, its count run out), and any window over another,
@@ -538,7 +539,8 @@ void rvx_message_box::showEvent(QShowEvent* event)
     if (!deaf_at_first()) {
         start_taking_keys();
     } else if (!keys_open) {
-        first_moment_end = keyboard_clock_now() + k_box_deaf_ms;
+        const qint64 now = keyboard_clock_now();
+        first_moment_end = now == std::numeric_limits<qint64>::min() ? now : now + k_box_deaf_ms;
         QTimer::singleShot(k_box_deaf_ms, this, &rvx_message_box::start_taking_keys);
     }
 }

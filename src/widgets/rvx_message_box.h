@@ -203,7 +203,8 @@ private:
         QString text;
         ulong at; // the window system's time of its press
     };
-    qint64 first_moment_end = 0; // on the keyboard's clock (keyboard_clock_now)
+    // On the keyboard's clock (keyboard_clock_now); its least value where not known.
+    qint64 first_moment_end = 0;
     QWidget* not_taken_sign = nullptr; // the frame shown while a key was just dropped
     QTimer* not_taken_timer = nullptr;
     QList<held_key> held_keys; // keyboard presses of the box's first moment, in order
