@@ -38,23 +38,6 @@ void append(QByteArray& out, double v)
     out += ',';
 }
 
-// The significant digits a number is written with ("0.01235" 4, "-1.2e-05" 2).
-int significant_digits(const QString& text)
-{
-    int digits = 0;
-    bool leading = true;
-    for (const QChar c : text) {
-        if (c == QLatin1Char('e') || c == QLatin1Char('E'))
-            break;
-        if (!c.isDigit())
-            continue;
-        if (leading && c == QLatin1Char('0'))
-            continue;
-        leading = false;
-        ++digits;
-    }
-    return digits;
-}
 
 // The most significant digits any term of the n rows from `first` is written with.
 int term_digits(const QVector<QStringList>& rows, int first, int n)

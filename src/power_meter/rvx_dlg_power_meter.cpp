@@ -39,7 +39,8 @@
 namespace {
 // The screen trace: each reading label's text as it changes ("reading
 // rvx_dlg_power_meter.lblFWD_DPM Forward Power:---"), so that a test driving the
-// running program sees what the screen says was measured.
+// running program sees what the screen says was measured, and each sample the trend
+// records ("recorded rvx_dlg_power_meter 3").
 Q_LOGGING_CATEGORY(lc_reading_trace, "rvx.screens", QtWarningMsg)
 
 int g_tick_ms = 2000;
@@ -400,6 +401,9 @@ void rvx_dlg_power_meter::on_btnStart_clicked()
         busy = false;
         emit sig_set_rcv_mode(false, g_pm_setting.mode_idx);
         hw_set_led(0, false);
+        // Frames stream between the samples: the one that came last was not recorded.
+        show_last_recorded();
+        ui_update();
     }
     set_run_buttons();
 }
@@ -453,10 +457,12 @@ void rvx_dlg_power_meter::fail_run(const QString& text)
     const int kept = g_pm_series[pm_reading_set_of(pm_configuration(g_pm_setting)).index[0]].size();
     reply_timer->stop();
     resend = nullptr;
-    readings_held = 0;
-    readings_out_of_range = 0;
     if (g_pm_setting.running)
         on_btnStart_clicked();
+    // After the stop, which shows the trend's last sample: a meter that failed leaves no
+    // reading standing as current.
+    readings_held = 0;
+    readings_out_of_range = 0;
     ui_update();
     draw_busy_info();
     run_message_box(this, 2, text, stopped ? pm_run_stopped_text(kept) : QString());
@@ -613,6 +619,7 @@ void rvx_dlg_power_meter::do_sig_get_data_done(const pm_protocol::readings& data
         g_pm_series[i].append(QPointF(sample_count - 1, g_pm_setting.records[i].value));
         draw_trend(i);
     }
+    qCInfo(lc_reading_trace, "recorded rvx_dlg_power_meter %d", sample_count);
 }
 
 void rvx_dlg_power_meter::on_btnMode_clicked()
@@ -810,6 +817,13 @@ void rvx_dlg_power_meter::on_btnFileSaveImage_clicked()
     take_screenshot(this, ui->lblTime, 8);
 }
 
+void rvx_dlg_power_meter::show_last_recorded()
+{
+    // What Save Data stores and an import of that file shows.
+    readings_held = pm_take_imported(g_pm_setting, g_pm_series);
+    readings_out_of_range = 0;
+}
+
 void rvx_dlg_power_meter::drop_recording_unless_same_meaning(const pm_setting& before)
 {
     if (pm_same_recording_meaning(before, g_pm_setting))
@@ -829,20 +843,17 @@ void rvx_dlg_power_meter::on_btnSetting_clicked()
     keypad_detach(this);
     auto* dialog = new rvx_dlg_power_meter_set(nullptr);
     dialog->exec();
-    const bool readings_reset = dialog->readings_reset();
     delete dialog;
     keypad_attach(this);
-    // The defaults put zeros in place of the readings: nothing the meter sent, shown as
-    // dashes until it sends again.
-    if (readings_reset) {
-        readings_held = 0;
-        readings_out_of_range = 0;
-    }
     sample_count = 0;
     interval_ticks = 0;
     int mhz = 870;
     GetFrqRangeIndex(&mhz);
     drop_recording_unless_same_meaning(before);
+    // The readings shown are the trend's, whatever the dialog did to the records: its
+    // last sample when it was kept (Default Settings that change nothing keep it), dashes
+    // when it went or there is none.
+    show_last_recorded();
     ui_update();
     if (meter_ready)
         update_timer->start(g_tick_ms);

@@ -135,6 +135,8 @@ private:
     // on Cancel, which keeps it, and naming the file that holds it, if one does), or the
     // program ends on SIGTERM.
     bool trend_may_go(const QString& question);
+    // The readings on show become the trend's last sample (dashes without one).
+    void show_last_recorded();
     // Drops the recording and the readings on show when a change of `before` (the
     // settings they were taken under) gives them another meaning than the screen, or a
     // file saved now, would state.

@@ -1,5 +1,6 @@
 #include "widgets/name_display.h"
 
+#include "app/base/csv_number_text.h"
 #include "app/styling.h"
 
 #include <QAbstractButton>
@@ -585,22 +586,10 @@ QString text_in_label(const QLabel* label)
 }
 
 namespace {
-// The significant digits of a decimal number's text ("0.0541": 3).
-int significant_digits(const QString& text)
+// The significant digits of a decimal number's text ("0.0541": 3), at least one.
+int shown_digits(const QString& text)
 {
-    int digits = 0;
-    bool leading = true;
-    for (const QChar c : text) {
-        if (c == QLatin1Char('e') || c == QLatin1Char('E'))
-            break;
-        if (!c.isDigit())
-            continue;
-        if (leading && c == QLatin1Char('0'))
-            continue;
-        leading = false;
-        ++digits;
-    }
-    return std::max(1, digits);
+    return std::max(1, significant_digits(text));
 }
 
 // `value` rounded to `decimals` places, without the zeros that end a decimal part.
@@ -628,12 +617,12 @@ QString number_for_room(const QString& text, const QFontMetrics& fm, int room)
         return text;
     // Fewer places of the number as written, as long as three significant digits stay
     // (or all it has) and a number that is not zero does not read as one.
-    const int wanted = std::min(3, significant_digits(trimmed));
+    const int wanted = std::min(3, shown_digits(trimmed));
     for (int decimals = 15; decimals >= 0; --decimals) {
         const QString shown = rounded_text(value, decimals);
         if (value != 0.0 && QLocale::c().toDouble(shown) == 0.0)
             break;
-        if (significant_digits(shown) < wanted)
+        if (shown_digits(shown) < wanted)
             break;
         if (fm.horizontalAdvance(shown) <= room)
             return shown;

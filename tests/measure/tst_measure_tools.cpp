@@ -688,7 +688,7 @@ private slots:
         QTest::newRow("DTF limit in feet") << 0 << int(entry_limit) << 98.25 << "98.3" << true << QString();
         QTest::newRow("DTF marker in feet") << 1 << int(entry_marker) << 98.25 << "98.3" << true << QString();
         QTest::newRow("DTF limit past it") << 0 << int(entry_limit) << 98.25 << "98.31" << false
-                                           << "Maxium Input Range: 98.25 Feet";
+                                           << "Maxium Input Range: 98.3 Feet";
         QTest::newRow("frequency limit") << 2 << int(entry_limit) << 1234.567 << "1234.57" << true << QString();
         QTest::newRow("frequency limit past it") << 2 << int(entry_limit) << 1234.567 << "1234.571" << false
                                                  << "Maxium Input Range: 1234.57 MHz";

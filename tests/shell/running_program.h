@@ -412,11 +412,22 @@ public:
     }
     // On the calibration screen: open, short and load, each confirmed with "=" and
     // swept; the calibration is made of the three.
-    bool measure_standards()
+    // With `replacing_stored`, a calibration is stored that the new one replaces (off
+    // after a sweep change): the first standard asks "Replace the stored calibration?"
+    // first, and the question is agreed to with its Ok.
+    bool measure_standards(bool replacing_stored = false)
     {
         for (const char* standard : {"rvx_calibration.btnCalibrationOpen", "rvx_calibration.btnCalibrationShort",
                                      "rvx_calibration.btnCalibration50oms"}) {
-            if (!touch_key(standard) || !wait_for_screen("shown rvx_message_box") || !box_takes_keys() || !press({key::enter})
+            if (!touch_key(standard))
+                return false;
+            if (replacing_stored) {
+                replacing_stored = false;
+                if (!wait_for_screen_start("message Warning: Replace the stored calibration? | ") || !box_takes_keys()
+                    || !touch_key("rvx_message_box.btnOkA") || !wait_for_screen("hidden rvx_message_box"))
+                    return false;
+            }
+            if (!wait_for_screen("shown rvx_message_box") || !box_takes_keys() || !press({key::enter})
                 || !wait_for_screen("hidden rvx_calibration_process"))
                 return false;
         }

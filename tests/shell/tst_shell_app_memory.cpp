@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(stored(work.path(), "DevTestSetting.ini", "/DevTest-Setting/WindowIndex"), QStringLiteral("3"));
 
         // The data trace stayed as well: Save Data writes it, its distances in metres,
-        // the stop as shown (40 ft = 12.2137 m, shown 12.2), the last row where the sweep
+        // the stop as held (40 ft = 12.2137 m, shown 12.2), the last row where the sweep
         // ended, at 40 / 3.275 m.
         QVERIFY(p.press({key::f4}));
         QVERIFY2(p.wait_for_screen("shown rvx_save_import"), p.why(3000).constData());
@@ -145,7 +145,7 @@ private slots:
         QFile file(data.filePath(saved[0]));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = file.readAll().split('\n');
-        QCOMPARE(lines.value(5), QByteArray("Stop Distance:,12.2,m"));
+        QCOMPARE(lines.value(5), QByteArray("Stop Distance:,12.2137,m"));
         QCOMPARE(lines.size(), 7 + 551);
         const double last = lines.last().split(',').value(0).toDouble();
         QVERIFY2(qAbs(last - 40.0 / 3.275) < 40.0 / 3.275 / 550, lines.last().constData());

@@ -469,12 +469,11 @@ private slots:
         QVERIFY(p.end_by_sigterm());
     }
 
-    // A DPM run, stopped once its readings show, then Default Settings (Ok) in the
+    // A DPM run, stopped once it recorded a sample, then Default Settings (Ok) in the
     // settings dialog, whose band, time span, CCDF and interval leave the trend as it
-    // is: the defaults put zeros in place of the readings, which the screen shows as
-    // dashes until the meter sends again, never as "0.000 dBm" and "Total reflection"
-    // measured.
-    void readings_show_dashes_after_default_settings()
+    // is: nothing is asked, and the readings stay the trend's, its last sample, which
+    // Save Data stores. Before, every reading turned to dashes until a Cancel path ran.
+    void default_settings_that_keep_the_trend_keep_its_readings()
     {
         QTemporaryDir work;
         QVERIFY(work.isValid());
@@ -490,24 +489,60 @@ private slots:
         QVERIFY(open_power_meter(p));
         const int before = meter.requests.size();
         QVERIFY(p.touch_key("rvx_dlg_power_meter.btnStart"));
-        // The dashes the DPM's panel opens with come first.
-        const QByteArray measured = p.next_screen_line_where([](const QByteArray& l) {
-            return l.startsWith("reading rvx_dlg_power_meter.lblFWD_DPM ") && !l.endsWith(":---");
-        }, 30000);
-        QCOMPARE(measured, QByteArray("reading rvx_dlg_power_meter.lblFWD_DPM Forward Power:30.000 dBm"));
+        QVERIFY2(p.wait_for_screen("recorded rvx_dlg_power_meter 1"), p.why(3000).constData());
         QVERIFY(p.touch_key("rvx_dlg_power_meter.btnStart")); // Stop
         QTRY_VERIFY_WITH_TIMEOUT(meter.commands(before).contains(QStringLiteral("70 00")), 20000);
         QVERIFY(p.touch_key("rvx_dlg_power_meter.btnSetting") && p.wait_for_screen("shown rvx_dlg_power_meter_set"));
         QVERIFY(p.touch_key("rvx_dlg_power_meter_set.btnLoadDefault"));
         QVERIFY2(answer_by_the_panel(p, k_load_default_question, true), p.why(3000).constData());
+        const int after = p.log.size();
         QVERIFY(p.touch_key("rvx_dlg_power_meter_set.btnHome"));
         QVERIFY(p.wait_for_screen("hidden rvx_dlg_power_meter_set"));
-        const int after = p.log.size();
-        QCOMPARE(next_reading(p, "lblFWD_DPM"), QByteArray("Forward Power:---"));
-        QCOMPARE(next_reading(p, "lblRFL_DPM"), QByteArray("Reflected Power:---"));
-        QCOMPARE(next_reading(p, "lblRL_DPM"), QByteArray("RL:---"));
-        QCOMPARE(next_reading(p, "lblVSWR_DPM"), QByteArray("VSWR:---"));
-        QVERIFY(!p.log.mid(after).contains("message "));
+        // The File keys come after the screen has shown what the dialog left.
+        QVERIFY(p.touch_key("rvx_dlg_power_meter.btnFileMenu")
+                && p.wait_for_screen("page rvx_dlg_power_meter.sWidPowerMeterRightMenu 1"));
+        const QByteArray shown = p.log.mid(after);
+        QVERIFY2(!shown.contains("message "), shown.constData());
+        QVERIFY2(!shown.contains(":---\n"), shown.constData());
+        QVERIFY(save_data(p));
+        const QStringList saved = pm_files(work.path());
+        QCOMPARE(saved.size(), 1);
+        const QByteArray bytes = read_bytes(work.path() + QStringLiteral("/PowerMeterData/") + saved[0]);
+        QVERIFY2(bytes.contains("\n30,10,"), bytes.constData());
+        QVERIFY(p.end_by_sigterm());
+    }
+
+    // Stop shows the last sample the trend recorded, which a saved file and its import
+    // show, not a frame the meter streamed after it: a TPM recording every 10 s whose
+    // average power moves from -12.34 dBm to -8 dBm after the first sample. Before, the
+    // -8 dBm streamed last stayed on show.
+    void stop_shows_the_last_recorded_sample()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        QVERIFY(store_meter_settings(work.path(), 10, 360, false));
+        meter_sim meter;
+        QVERIFY(meter.start());
+        running_program p;
+        QVERIFY(p.start(work.path()));
+        QVERIFY(open_power_meter(p));
+        const int before = meter.requests.size();
+        QVERIFY(p.touch_key("rvx_dlg_power_meter.btnStart"));
+        QVERIFY2(p.wait_for_screen("recorded rvx_dlg_power_meter 1"), p.why(3000).constData());
+        meter.normal[0] = -800;
+        QVERIFY2(p.wait_for_screen("reading rvx_dlg_power_meter.lblFWD_TPM Average Power:-8.000 dBm"),
+                 p.why(3000).constData());
+        QVERIFY(p.touch_key("rvx_dlg_power_meter.btnStart")); // Stop
+        QCOMPARE(next_reading(p, "lblFWD_TPM"), QByteArray("Average Power:-12.340 dBm"));
+        QTRY_VERIFY_WITH_TIMEOUT(meter.commands(before).contains(QStringLiteral("70 00")), 20000);
+        // Only the one sample was recorded, and the file holds it.
+        QVERIFY2(!p.log.contains("recorded rvx_dlg_power_meter 2\n"), p.why(3000).constData());
+        QVERIFY(save_data(p));
+        const QStringList saved = pm_files(work.path());
+        QCOMPARE(saved.size(), 1);
+        const QByteArray bytes = read_bytes(work.path() + QStringLiteral("/PowerMeterData/") + saved[0]);
+        QVERIFY2(bytes.endsWith("\n") && bytes.split('\n').value(bytes.count('\n') - 1).startsWith("-12.34,"),
+                 bytes.constData());
         QVERIFY(p.end_by_sigterm());
     }
 

@@ -88,7 +88,8 @@ class tst_shell_app_settings_store : public QObject {
                    && p.wait_for_screen("hidden rvx_calibration_set");
         if (!p.wait_for_screen("hidden rvx_calibration_set"))
             return false;
-        return p.measure_standards();
+        // The calibration stored for the old sweep is replaced: the first standard asks.
+        return p.measure_standards(calibrated);
     }
 
 private slots:

@@ -3546,7 +3546,8 @@ const QSet<QString>& catalogue_words(const QString& suffix)
         return *it;
     QSet<QString> words;
     static const QRegularExpression translation(QStringLiteral("<translation>([^<]*)</translation>"));
-    static const QRegularExpression latin(QStringLiteral("[A-Za-z]+"));
+    // Whole Latin words, accents included: "allá" is no "all".
+    static const QRegularExpression latin(QStringLiteral("[A-Za-z\\x{C0}-\\x{24F}]+"));
     QDirIterator files(QStringLiteral(RVX_SOURCE_DIR), {QStringLiteral("*") + suffix}, QDir::Files,
                        QDirIterator::Subdirectories);
     while (files.hasNext()) {
@@ -3573,7 +3574,9 @@ QStringList english_words(QString text)
 {
     for (const char* fixed : k_fixed_texts)
         text.remove(QLatin1String(fixed));
-    static const QRegularExpression word(QStringLiteral("[A-Za-z]+"));
+    // Whole words, accents included, as the catalogues' words are read: "allá" is no
+    // English word, nor a part of one.
+    static const QRegularExpression word(QStringLiteral("[A-Za-z\\x{C0}-\\x{24F}]+"));
     static const QRegularExpression english(QStringLiteral("^[A-Z]?[a-z]{2,}$"));
     QStringList out;
     for (const QString& token : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {

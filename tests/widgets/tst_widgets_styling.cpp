@@ -111,7 +111,8 @@ private slots:
         apply_display_mode(&w);
         QCOMPARE(w.styleSheet(), g_label_styles[mode] + g_groupbox_styles[mode] + g_radio_styles[mode]
                                      + g_button_styles[mode] + check_box_style(mode) + selection_style(mode)
-                                     + information_style(mode) + panel_style(mode) + tab_style(mode));
+                                     + information_style(mode) + panel_style(mode) + tab_style(mode)
+                                     + text_focus_style(mode));
         for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
             QCOMPARE(w.palette().color(group, QPalette::Window), window);
         lbl->ensurePolished();

@@ -17,6 +17,23 @@ void append_csv_number(QByteArray& out, double value)
     out += csv_number(value).toLatin1();
 }
 
+int significant_digits(const QString& text)
+{
+    int digits = 0;
+    bool leading = true;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('e') || c == QLatin1Char('E'))
+            break;
+        if (!c.isDigit())
+            continue;
+        if (leading && c == QLatin1Char('0'))
+            continue;
+        leading = false;
+        ++digits;
+    }
+    return digits;
+}
+
 double as_written(double value)
 {
     return value_as_kept(value, kept_digits::six_significant);

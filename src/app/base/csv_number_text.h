@@ -14,6 +14,9 @@
 QString csv_number(double value);
 // Appends csv_number(value) to a file being built.
 void append_csv_number(QByteArray& out, double value);
+// The significant digits a number's text is written with ("0.01235" 4, "-1.2e-05" 2,
+// "0" none).
+int significant_digits(const QString& text);
 
 // The number a file holds of `value`: csv_number read back. A value kept in force as
 // this is the one the settings and every file keep, so a restart changes nothing. A
