@@ -402,7 +402,9 @@ void rvx_dlg_power_meter::on_btnStart_clicked()
         emit sig_set_rcv_mode(false, g_pm_setting.mode_idx);
         hw_set_led(0, false);
         // Frames stream between the samples: the one that came last was not recorded.
-        show_last_recorded();
+        // A run that recorded nothing (every frame out of range) leaves what was said.
+        if (pm_take_imported(g_pm_setting, g_pm_series) != 0)
+            show_last_recorded();
         ui_update();
     }
     set_run_buttons();

@@ -1093,12 +1093,14 @@ private slots:
 
         button(w, "btnStart")->click();
         QTRY_VERIFY_WITH_TIMEOUT(answers.boxes().contains(QStringLiteral("Tip: Finished. | ")), 30000);
-        const QStringList live{"Forward Power:15.000 dBm", "Reflected Power:10.000 dBm", "Peak Power:20.000 dBm",
-                               "RL:5.00 dB", "VSWR:3.57 ", "CREST:5.00 dB", "CCDF:34.50 %"};
-        QCOMPARE(shown(), live);
+        // Stopped, the readings are the trend's last sample, as a file saved now shows
+        // them: a DPM's CCDF is none of the trend's.
+        const QStringList last_sample{"Forward Power:15.000 dBm", "Reflected Power:10.000 dBm", "Peak Power:20.000 dBm",
+                               "RL:5.00 dB", "VSWR:3.57 ", "CREST:5.00 dB", "CCDF:---"};
+        QCOMPARE(shown(), last_sample);
         act_on_next_modal<rvx_save_import>([](rvx_save_import* d) { button(d, "btnSaveImportBack")->click(); });
         button(w, "btnFileImportData")->click();
-        QCOMPARE(shown(), live);
+        QCOMPARE(shown(), last_sample);
 
         import_only("40,30,45,\n28.14,-0.55,30,\n");
         QCOMPARE(shown(), (QStringList{"Forward Power:28.140 dBm", "Reflected Power:-0.550 dBm", "Peak Power:30.000 dBm",

@@ -1972,7 +1972,12 @@ private slots:
             QVERIFY(p.start(work.path()));
             QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
             QVERIFY2(!user_defined_calibration_saved(p, work.path(), 40).isEmpty(), p.why(2000).constData());
-            QVERIFY2(calibration_parameter_key(p, "rbCalKitPNA", true), p.why(2000).constData());
+            // Other User Define phases typed, then RaroDur: no kit here reproduces the
+            // file's terms.
+            QVERIFY(open_calibration_parameter(p));
+            QVERIFY(p.type_frequency("rvx_calibration_set.edtCalibrationInitPhase_Open", 30));
+            QVERIFY(p.touch_keys({"rvx_calibration_set.rbCalKitPNA", "rvx_calibration_set.btnCalibrationSetOK"}));
+            QVERIFY2(p.agree_calibration_off() && p.wait_for_screen("hidden rvx_calibration_set"), p.why(2000).constData());
             QVERIFY(p.end_by_sigterm());
         }
         QVERIFY(edit_settings(work.path(), "SystemSetting.ini", {"LanguageIndex=2"}));
@@ -1980,6 +1985,11 @@ private slots:
         QVERIFY(p.start(work.path()));
         QVERIFY(p.open_from_menu({"rvx_main.btnMainCalibration"}, "rvx_calibration"));
         QVERIFY(import_first_calibration_file(p));
+        // The stored calibration, off under RaroDur, is replaced: the import asks first,
+        // and is agreed to with its Ok; then its report.
+        QVERIFY2(p.wait_for_screen("shown rvx_message_box") && p.box_takes_keys()
+                     && p.touch_key("rvx_message_box.btnOkA") && p.wait_for_screen("hidden rvx_message_box"),
+                 p.why(2000).constData());
         QVERIFY2(p.wait_for_screen("shown rvx_message_box") && p.box_takes_keys() && p.press({key::enter})
                      && p.wait_for_screen("hidden rvx_save_import"),
                  p.why(2000).constData());
