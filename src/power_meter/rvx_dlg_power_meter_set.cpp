@@ -225,7 +225,6 @@ void rvx_dlg_power_meter_set::keep_trend_settings()
         g_pm_setting.records[i].value = opened_with.records[i].value;
         g_pm_setting.records[i].pass = opened_with.records[i].pass;
     }
-    defaults_loaded = false;
 }
 
 void rvx_dlg_power_meter_set::on_btnHome_clicked()
@@ -257,7 +256,6 @@ void rvx_dlg_power_meter_set::on_btnLoadDefault_clicked()
                          tr("Every power meter setting goes back to its default")))
         return;
     load_default_tpm_para();
-    defaults_loaded = true;
     load_from_record();
     ui_update();
 }

@@ -36,9 +36,6 @@ public:
     double plot_interval = 0;
     double plot_total_seconds = 0;
 
-    // Whether Default Settings put its zeros in place of the meter's readings.
-    bool readings_reset() const { return defaults_loaded; }
-
 public slots:
     void ui_update();
     void paintEvent(QPaintEvent* event) override;
@@ -87,7 +84,6 @@ public slots:
 private:
     // The settings as the dialog opened, which a recorded trend was taken under.
     pm_setting opened_with;
-    bool defaults_loaded = false;
     void load_from_record();
     void write_back(pm_setting& s) const;
     // Whether the settings written back may drop the recorded trend: they leave its

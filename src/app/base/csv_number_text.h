@@ -35,10 +35,10 @@ double as_written_at_most(double value);
 double as_written_within(double value, double lowest, double highest);
 
 // --- values as kept ---------------------------------------------------------------
-// The digits a kind of value is kept with in force, in the settings and in every file:
-// six significant digits (the sweep's edges, csv_number), or one decimal (the DTF
-// distances, which the dialog's fields, the measurement screen's left panel and its
-// axis show so: a distance is kept as it is shown, never with digits nobody sees).
+// The digits a kind of value is taken with: six significant digits (the sweep's edges,
+// csv_number, and a DTF distance as held in force, in the settings and in every file),
+// or one decimal (a DTF distance as its field, the measurement screen's left panel and
+// its axis show it, and so as it is typed).
 enum class kept_digits { six_significant, tenths };
 // `value` at those digits (as_written for six digits; 12.34 -> 12.3 for tenths), and the
 // nearest such number not below it and not above it. A value that is no finite number
@@ -46,7 +46,7 @@ enum class kept_digits { six_significant, tenths };
 double value_as_kept(double value, kept_digits digits);
 double value_as_kept_at_least(double value, kept_digits digits);
 double value_as_kept_at_most(double value, kept_digits digits);
-// A distance as kept: one decimal.
+// A distance as its field shows and takes it: one decimal.
 double distance_as_kept(double value);
 
 // The two edges of a range kept together: each edge in its range, at the digits kept,
