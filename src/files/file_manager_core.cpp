@@ -75,21 +75,7 @@ constexpr int k_spectrum_category = 12;
 // first met, naming its files; `bare` for files kept for no known cause.
 QVector<named_list> kept_by_cause(const QVector<kept_file>& kept, const char* bare, const char* with_cause)
 {
-    QStringList causes;
-    QVector<QStringList> names;
-    for (const kept_file& k : kept) {
-        int at = int(causes.indexOf(k.cause));
-        if (at < 0) {
-            causes << k.cause;
-            names.append(QStringList());
-            at = int(causes.size()) - 1;
-        }
-        names[at] << k.name;
-    }
-    QVector<named_list> parts;
-    for (int i = 0; i < causes.size(); ++i)
-        parts << (causes[i].isEmpty() ? listed(fm_tr(bare), names[i]) : listed(fm_tr(with_cause), names[i], causes[i]));
-    return parts;
+    return files_by_cause(kept, fm_tr(bare), fm_tr(with_cause));
 }
 
 // What stands at a copy's destination under the file's name, in the words the user is
@@ -463,4 +449,23 @@ file_op_report report_delete(const remove_result& done)
     out.line1 = done.kept == 1 ? fm_tr("A file could not be deleted") : fm_tr("%1 files could not be deleted").arg(done.kept);
     out.line2 = whole_lists(out.lists, out.separator);
     return out;
+}
+
+QVector<named_list> files_by_cause(const QVector<kept_file>& files, const QString& bare, const QString& with_cause)
+{
+    QStringList causes;
+    QVector<QStringList> names;
+    for (const kept_file& k : files) {
+        int at = int(causes.indexOf(k.cause));
+        if (at < 0) {
+            causes << k.cause;
+            names.append(QStringList());
+            at = int(causes.size()) - 1;
+        }
+        names[at] << k.name;
+    }
+    QVector<named_list> parts;
+    for (int i = 0; i < causes.size(); ++i)
+        parts << (causes[i].isEmpty() ? listed(bare, names[i]) : listed(with_cause, names[i], causes[i]));
+    return parts;
 }

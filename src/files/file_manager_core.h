@@ -78,6 +78,10 @@ struct kept_file {
 // immutable), a folder in the file's place, a full disk; else the system's own text;
 // empty when it gave none.
 QString refusal_cause(const QString& path, const write_result& failed);
+// Files grouped by their causes, one part per cause in the order first met, naming its
+// files: `with_cause` ("%1 (%2)": the names, then the cause) for a cause, `bare` ("%1")
+// for files of none. Patterns are translated by the caller.
+QVector<named_list> files_by_cause(const QVector<kept_file>& files, const QString& bare, const QString& with_cause);
 
 // The most bytes a data file of the entry's kind holds, as the save/import dialog's
 // import reads it (data_file::max_bytes of its format): a calibration, measurement,

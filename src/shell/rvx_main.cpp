@@ -532,26 +532,18 @@ bool rvx_main::tell_cut_change()
     // words ("SignalSetting.ini (The folder is write-protected)"), that the record stays
     // for the next start to try again, until a calibration of this run replaces it, and
     // what to do first where the disk is full.
-    QStringList causes;
-    QVector<QStringList> files_of;
+    QVector<kept_file> files;
     bool full = false;
     for (int i = 0; i < cut.not_put_back.size(); ++i) {
         const write_result why = cut.why_not.value(i);
         full = full || why.cause == write_failure::disk_full;
-        const QString cause = refusal_cause(settings_file_path(QLatin1Char('/') + cut.not_put_back[i]), why);
-        int at = int(causes.indexOf(cause));
-        if (at < 0) {
-            causes << cause;
-            files_of.append(QStringList());
-            at = int(causes.size()) - 1;
-        }
-        files_of[at] << cut.not_put_back[i];
+        files << kept_file{cut.not_put_back[i],
+                           refusal_cause(settings_file_path(QLatin1Char('/') + cut.not_put_back[i]), why)};
     }
-    QStringList parts;
-    for (int i = 0; i < causes.size(); ++i)
-        parts << (causes[i].isEmpty() ? files_of[i].join(QStringLiteral(", "))
-                                      : QObject::tr("%1 (%2)", "files, then why they were not put back")
-                                            .arg(files_of[i].join(QStringLiteral(", ")), causes[i]));
+    const QString parts = whole_lists(
+        files_by_cause(files, QStringLiteral("%1"),
+                       QObject::tr("%1 (%2)", "files, then why they were not put back")),
+        QStringLiteral("; "));
     const QString todo = cut.kit_files ? (full ? QObject::tr("Cal.Off: free room on the disk, then run the Ecal "
                                                              "again; until then each start tries again to put "
                                                              "them back")
@@ -562,7 +554,7 @@ bool rvx_main::tell_cut_change()
                                                : QObject::tr("Cal.Off: calibrate again; until then each start tries "
                                                              "again to put them back"));
     run_message_box(this, 2, box_kind::state_lost, QObject::tr("A calibration change was cut short"),
-                    QObject::tr("Not put back: %1. %2").arg(parts.join(QStringLiteral("; ")), todo));
+                    QObject::tr("Not put back: %1. %2").arg(parts, todo));
     return true;
 }
 

@@ -213,17 +213,7 @@ private slots:
         QVERIFY(QDir::setCurrent(disk.path()));
         std::srand(7u);
         run r(7);
-        QDir().mkpath(g_data_dir);
-        QFile note(QStringLiteral("user_note.txt"));
-        QVERIFY(note.open(QIODevice::WriteOnly) && note.write("kept as it is\n") > 0);
-        note.close();
-        restart_program();
-        r.top_entries = QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-        for (int step : setup) {
-            run_sequence(r, sequence(step));
-            r.steps << r.current;
-        }
-        restart_program();
+        QVERIFY(set_up_disk(r, setup));
         const QByteArray before = calibration_print();
         const QString before_text = state_text(state_in_force());
         QVERIFY2(copy_tree(disk.path(), saved.path() + QStringLiteral("/disk")), "the disk could not be kept");
@@ -318,17 +308,7 @@ private slots:
         QVERIFY(QDir::setCurrent(disk.path()));
         std::srand(7u);
         run r(7);
-        QDir().mkpath(g_data_dir);
-        QFile note(QStringLiteral("user_note.txt"));
-        QVERIFY(note.open(QIODevice::WriteOnly) && note.write("kept as it is\n") > 0);
-        note.close();
-        restart_program();
-        r.top_entries = QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-        for (int step : setup) {
-            run_sequence(r, sequence(step));
-            r.steps << r.current;
-        }
-        restart_program();
+        QVERIFY(set_up_disk(r, setup));
         QVERIFY2(copy_tree(disk.path(), saved.path() + QStringLiteral("/disk")), "the disk could not be kept");
         const sequence s = sequence(change);
         run_sequence(r, s);
@@ -387,6 +367,25 @@ private slots:
     }
 
 private:
+    // On the disk in the working folder: the settings folder and a note of the user's
+    // beside it, a first start, the sequences of `setup` run in turn, and a start again.
+    static bool set_up_disk(run& r, const QList<int>& setup)
+    {
+        QDir().mkpath(g_data_dir);
+        QFile note(QStringLiteral("user_note.txt"));
+        if (!note.open(QIODevice::WriteOnly) || note.write("kept as it is\n") <= 0)
+            return false;
+        note.close();
+        restart_program();
+        r.top_entries = QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        for (int step : setup) {
+            run_sequence(r, sequence(step));
+            r.steps << r.current;
+        }
+        restart_program();
+        return true;
+    }
+
     QString home;
 };
 
